@@ -1,0 +1,9 @@
+#pragma once
+// Windows-1252, the single-byte code of every file the program reads or writes.
+#include <string>
+#include <string_view>
+
+// UTF-8 to Windows-1252; a character the code page cannot hold becomes '?'.
+std::string VersCp1252(std::string_view utf8);
+// Windows-1252 to UTF-8 (the five unassigned bytes map to U+0081 etc.).
+std::string DepuisCp1252(std::string_view octets);

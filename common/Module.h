@@ -1,0 +1,70 @@
+#pragma once
+// The shared module: every table and setting that the windows pass to one
+// another in memory. One instance lives for the whole run (owned by main, or by
+// a test); each window holds a reference to it.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/FichierSequentiel.h"
+
+template <typename T, std::size_t Series, std::size_t Places>
+using Table2 = std::array<std::array<T, Places>, Series>;
+
+struct ModulePartage {
+    // --- Tournament and screen ------------------------------------------------
+    std::string NomTournoi;              // at most 30 characters, name of its folder
+    float EchelleVerticale = 0;          // 0 until the home window has loaded
+    double EchelleHorizontale = 0;
+
+    // --- Names of the series (items 1 to 15, 0 unused) -------------------------
+    std::array<std::string, 16> NomsSeries{};
+    std::optional<int> SchemaNomsSeries;  // 0 to 4; empty at start
+    int IndexTournoiListe = -1;
+
+    // --- Scratch counts shared by several windows -----------------------------
+    int NombreFichiers = 0;
+    int NumeroSuivant = 0;
+    int Reponse = 0;                      // last message box answer (1, 2, 6, 7)
+
+    // --- Home window's own module-wide state -----------------------------------
+    bool DossierExiste = false;
+    std::string NomTrenteCaracteres;
+
+    // --- Players, series and results ------------------------------------------
+    // Items 1 to 1000 (0 unused): name, club, CP per numbered player, licence
+    // 500 items further on, item 500 the series-size code of a saved composition.
+    std::array<Valeur, 1001> TableJoueurs{};
+    // Series 0 to 12, player 0 to 50, opponent 0 to 50: the result text.
+    std::array<Table2<std::string, 51, 51>, 13> TableResultats{};
+    // Rows 0 to 100, columns 0 to 35 of the composition grid.
+    Table2<std::string, 101, 36> TableComposition{};
+    // Series 0 to 12, place 0 to 50.
+    Table2<std::string, 13, 51> NomsJoueurs{};
+    Table2<std::string, 13, 51> ClubsJoueurs{};
+    Table2<std::string, 13, 51> CpJoueurs{};
+
+    int TailleSerie = 0;
+    int TailleSerieChoisie = 0;
+    int NombreSeries = 0;
+    int SerieSuisse = 0;
+    int NombreJoueursSuisse = 0;
+    int SerieCourante = 0;
+    int NombreJoueurs = 0;
+    int FormeAppelante = 0;
+    double RondesPrevues = 0;
+    bool TournoiSuisse = false;
+    bool TirageIntegral = false;
+    bool SuisseReglementaire = false;
+    bool NumerotationManuelle = false;
+    bool CompositionValidee = false;
+
+    // Working tables of the CP order (index 0 to 200).
+    std::array<std::string, 201> FichiersJoueurs{};
+    std::array<double, 201> CpFichiers{};
+    // Sorted players, place k the k-th in CP order (0 to 200).
+    std::array<std::string, 201> RangsTries{}, NomsTries{}, ClubsTries{}, CpTries{},
+        LicencesTriees{}, DebutNom{};
+    // For a number n (1 to 160), the place of the player who receives it.
+    std::array<int, 161> JoueurParNumero{};
+};

@@ -1,0 +1,41 @@
+#pragma once
+// What the windows ask of the desktop beyond their controls: message boxes,
+// the beep, the hourglass, the clock, random draws, the screen.
+#include <random>
+#include <string>
+
+// Message box styles and answers, with their usual codes.
+namespace Msg {
+constexpr int OKOnly = 0, OKCancel = 1, YesNoCancel = 3, YesNo = 4;
+constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+constexpr int OK = 1, Cancel = 2, Yes = 6, No = 7;
+}  // namespace Msg
+
+struct GeometrieEcran {
+    // Outer size of a maximised window, and the inside of it, in twips.
+    float LargeurExterieure = 0, HauteurExterieure = 0;
+    float LargeurInterieure = 0, HauteurInterieure = 0;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Shows a modal box; a carriage return alone breaks a line. Returns the
+    // button pressed (closing the box counts as Cancel, or OK when OK is alone).
+    virtual int MsgBox(const std::string& texte, int style) = 0;
+    virtual void Beep() = 0;
+    virtual void Sablier(bool actif) = 0;
+    // Seconds since midnight.
+    virtual double Timer() = 0;
+    // Holds the window for that long: no event is handled meanwhile.
+    virtual void Attendre(double secondes) = 0;
+    virtual GeometrieEcran EcranMaximise() = 0;
+
+    // Random draws in [0, 1).
+    void Randomize(unsigned graine) { generateur_.seed(graine); }
+    double Rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(generateur_); }
+
+private:
+    std::mt19937 generateur_{12345u};
+};

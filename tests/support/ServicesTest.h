@@ -1,0 +1,51 @@
+#pragma once
+// Services for tests: message box answers queued beforehand (a box with no
+// queued answer fails the test), beeps counted, a clock that moves only when
+// told, no real waits, a screen of a chosen size.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+class ServicesTest : public Services {
+public:
+    struct Boite {
+        std::string texte;
+        int style;
+    };
+
+    ServicesTest() { Randomize(1234u); }
+
+    // Queues the answer to the next message box.
+    void Repondre(int reponse) { reponses.push_back(reponse); }
+
+    int MsgBox(const std::string& texte, int style) override {
+        boites.push_back({texte, style});
+        if (reponses.empty()) {
+            ADD_FAILURE() << "unexpected message box: " << texte;
+            return (style & 7) == Msg::OKOnly ? Msg::OK : Msg::Cancel;
+        }
+        int r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void Beep() override { ++bips; }
+    void Sablier(bool actif) override { sablier = actif; }
+    double Timer() override { return horloge; }
+    void Attendre(double secondes) override { horloge += secondes; attentes.push_back(secondes); }
+    GeometrieEcran EcranMaximise() override { return ecran; }
+
+    // A screen whose maximised window is w x h twips outside.
+    void Ecran(float w, float h) { ecran = {w, h, w - 120, h - 465}; }
+
+    std::deque<int> reponses;
+    std::vector<Boite> boites;
+    std::vector<double> attentes;
+    int bips = 0;
+    bool sablier = false;
+    double horloge = 36000;
+    GeometrieEcran ecran{12000, 9312, 11880, 8847};
+};
