@@ -67,4 +67,14 @@ struct ModulePartage {
         LicencesTriees{}, DebutNom{};
     // For a number n (1 to 160), the place of the player who receives it.
     std::array<int, 161> JoueurParNumero{};
+
+    // --- Registration window ---------------------------------------------------
+    // The entry fields as their change handling keeps them.
+    std::string SaisieNom, SaisieClub, SaisieLicence;
+    double SaisieCp = 0;
+    int IndexLicencieChoisi = -1;         // selected line of the licensee list
+    int ColonneExport = 0;                // standings workbook column of the Swiss series
+    // The tournament whose tables are in memory ("" none): opening another one
+    // starts from empty tables.
+    std::string TournoiEnMemoire;
 };

@@ -27,6 +27,10 @@ void Fenetre::Show() {
 void Fenetre::Hide() { visible_ = false; }
 
 void Fenetre::Print(const std::string& texte) {
+    // Printing the same text at the same place again draws over it: keep one.
+    std::erase_if(imprimes_, [&](const ElementImprime& e) {
+        return e.texte == texte && e.x == CurrentX && e.y == CurrentY;
+    });
     imprimes_.push_back({texte, CurrentX, CurrentY, Font, ForeColor});
     ++revisionImprimes_;
     CurrentX = 0;

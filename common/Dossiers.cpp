@@ -1,0 +1,172 @@
+#include "common/Dossiers.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "common/Texte.h"
+#include "common/Utf8.h"
+
+namespace {
+
+// The letters of a name without case or accents: "Émile" sorts with "emile".
+std::string CleSansAccents(std::string_view nom) {
+    static constexpr const char* kBases[32] = {
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", nullptr, "y"};
+    const std::string minuscules = Minuscules(nom);
+    std::string cle;
+    for (std::size_t i = 0; i < minuscules.size();) {
+        const PointCode p = LirePointCode(minuscules, i);
+        const char* base = nullptr;
+        if (p.valeur >= 0xE0 && p.valeur <= 0xFF) base = kBases[p.valeur - 0xE0];
+        else if (p.valeur == 0xDF) base = "ss";
+        else if (p.valeur == 0x153) base = "oe";
+        else if (p.valeur == 0x161) base = "s";
+        else if (p.valeur == 0x17E) base = "z";
+        if (base) cle += base;
+        else cle.append(minuscules, i, p.longueur);
+        i += p.longueur;
+    }
+    return cle;
+}
+
+// Names as a folder list orders them: accents and letter case ignored first,
+// then accents, then byte order, so that the order is total and stable.
+bool AvantDansUneListe(const std::string& a, const std::string& b) {
+    const std::string ca = CleSansAccents(a), cb = CleSansAccents(b);
+    if (ca != cb) return ca < cb;
+    const std::string ma = Minuscules(a), mb = Minuscules(b);
+    if (ma != mb) return ma < mb;
+    return a < b;
+}
+
+template <typename Garder>
+std::vector<std::string> Lister(const fs::path& dossier, Garder garder) {
+    std::vector<std::string> noms;
+    std::error_code ec;
+    fs::directory_iterator it(dossier, ec), fin;
+    for (; !ec && it != fin; it.increment(ec))
+        if (garder(*it)) noms.push_back(NomUtf8(it->path().filename()));
+    if (ec) return {};
+    std::sort(noms.begin(), noms.end(), AvantDansUneListe);
+    return noms;
+}
+
+}  // namespace
+
+fs::path DossierProgramme() {
+    const char* choisi = std::getenv("BREVALO_DOSSIER");
+    if (choisi && *choisi) return fs::path(choisi);
+    const char* maison = std::getenv("HOME");
+    if (!maison || !*maison) {
+        const passwd* compte = ::getpwuid(::getuid());
+        maison = compte && compte->pw_dir ? compte->pw_dir : ".";
+    }
+    return fs::path(maison) / "Jeux de dames";
+}
+
+fs::path DossierTournois() { return TrouverSansCasse(DossierProgramme(), "Tournois"); }
+
+fs::path DossierTournoi(const std::string& nomTournoi) { return TrouverSansCasse(DossierTournois(), nomTournoi); }
+
+fs::path DossierDonnees(const std::string& nomTournoi) {
+    return TrouverSansCasse(DossierTournoi(nomTournoi), "Données");
+}
+
+fs::path FichierDonnees(const std::string& nomTournoi, const std::string& nom) {
+    return TrouverSansCasse(DossierDonnees(nomTournoi), nom);
+}
+
+fs::path CheminUtf8(const std::string& utf8) { return fs::path(utf8); }
+
+std::string NomUtf8(const fs::path& chemin) { return chemin.native(); }
+
+fs::path TrouverSansCasse(const fs::path& dossier, const std::string& nom) {
+    const fs::path exact = dossier / CheminUtf8(nom);
+    std::error_code ec;
+    if (nom.empty() || fs::symlink_status(exact, ec).type() != fs::file_type::not_found) return exact;
+    const std::string replie = Minuscules(nom);
+    // The smallest matching name in byte order, so the choice does not depend
+    // on the order the folder gives its entries in.
+    std::optional<std::string> trouve;
+    fs::directory_iterator it(dossier, ec), fin;
+    for (; !ec && it != fin; it.increment(ec)) {
+        std::string candidat = NomUtf8(it->path().filename());
+        if (Minuscules(candidat) == replie && (!trouve || candidat < *trouve)) trouve = std::move(candidat);
+    }
+    return trouve ? dossier / CheminUtf8(*trouve) : exact;
+}
+
+std::vector<std::string> SousDossiers(const fs::path& dossier) {
+    return Lister(dossier, [](const fs::directory_entry& e) {
+        std::error_code ec;
+        return e.is_directory(ec);
+    });
+}
+
+std::vector<std::string> Fichiers(const fs::path& dossier) {
+    return Lister(dossier, [](const fs::directory_entry& e) {
+        std::error_code ec;
+        const fs::file_type genre = e.symlink_status(ec).type();
+        if (ec || genre == fs::file_type::directory) return false;
+        if (genre != fs::file_type::regular && genre != fs::file_type::symlink) return false;
+        // Hidden: our own temporaries of a rewrite in progress among them.
+        return e.path().filename().native().front() != '.';
+    });
+}
+
+std::string DefautDeNomDeFichier(const std::string& nom) {
+    if (nom.empty()) return "le nom est vide";
+    if (nom == "..") return "le nom ne peut pas être « .. »";
+    if (nom.find_first_not_of(" .") == std::string::npos) return "le nom n'est fait que de blancs ou de points";
+    for (char c : std::string_view("/\\:*?\"<>|"))
+        if (nom.find(c) != std::string::npos) return std::string("le nom contient le caractère « ") + c + " »";
+    for (char c : nom)
+        if (static_cast<unsigned char>(c) < 32 || c == 0x7F) return "le nom contient un caractère de contrôle";
+    // A name starting with a dot is hidden: the folder lists would not show it.
+    if (nom.front() == '.') return "le nom ne peut pas commencer par un point";
+    if (nom.size() > 255) return "le nom est trop long";
+    // Windows keeps these device names, with any extension and in any case.
+    std::string base = Majuscules(SansBlancsDroite(nom.substr(0, nom.find('.'))));
+    static const std::array<const char*, 4> kAppareils = {"CON", "PRN", "AUX", "NUL"};
+    for (const char* a : kAppareils)
+        if (base == a) return "le nom est réservé par le système";
+    if (base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9')
+        return "le nom est réservé par le système";
+    return "";
+}
+
+bool CreerDossier(const fs::path& dossier) {
+    std::error_code ec;
+    fs::create_directory(dossier, ec);
+    return fs::is_directory(dossier, ec);
+}
+
+bool SupprimerFichiersDe(const fs::path& dossier) {
+    std::error_code ec;
+    if (fs::symlink_status(dossier, ec).type() == fs::file_type::not_found) return true;
+    fs::directory_iterator it(dossier, ec), fin;
+    if (ec) return false;
+    std::vector<fs::path> aSupprimer;
+    for (; !ec && it != fin; it.increment(ec)) {
+        std::error_code ecGenre;
+        if (it->symlink_status(ecGenre).type() != fs::file_type::directory) aSupprimer.push_back(it->path());
+    }
+    bool tout = !ec;
+    // fs::remove takes a link away without following it.
+    for (const auto& p : aSupprimer) {
+        std::error_code ecSuppr;
+        if (!fs::remove(p, ecSuppr) || ecSuppr) tout = false;
+    }
+    return tout;
+}
+
+bool SupprimerDossierVide(const fs::path& dossier) {
+    std::error_code ec;
+    if (fs::symlink_status(dossier, ec).type() != fs::file_type::directory) return false;
+    return fs::remove(dossier, ec) && !ec;
+}

@@ -1,0 +1,50 @@
+#include "home/Tournois.h"
+
+#include "common/Dossiers.h"
+#include "common/FichierSequentiel.h"
+#include "common/Texte.h"
+
+std::string ItemListeTournoi(int k, const std::string& nom) { return "  " + std::to_string(k) + "   " + nom; }
+
+std::vector<std::string> ListerTournois() { return SousDossiers(DossierTournois()); }
+
+std::string DefautDeNomDeTournoi(const std::string& nom) {
+    if (NombreCaracteres(nom) > 30) return "le nom dépasse 30 caractères";
+    return DefautDeNomDeFichier(nom);
+}
+
+bool CreerDossierTournoi(const std::string& nomTournoi) {
+    if (!DefautDeNomDeTournoi(nomTournoi).empty()) return false;
+    std::error_code ec;
+    // The lookup ignores letter case: a name differing only by case from an
+    // existing tournament finds that folder, which then already exists.
+    fs::path dossier = DossierTournoi(nomTournoi);
+    if (fs::exists(fs::symlink_status(dossier, ec))) return false;
+    return fs::create_directory(dossier, ec);
+}
+
+bool CreerDossierDonnees(const std::string& nomTournoi) {
+    if (!DefautDeNomDeTournoi(nomTournoi).empty()) return false;
+    return CreerDossier(DossierDonnees(nomTournoi));
+}
+
+bool EcrireMemoiresVides(const std::string& nomTournoi) {
+    std::vector<Valeur> vides(1000, Valeur::DeTexte(""));
+    return EcrireValeurs(FichierDonnees(nomTournoi, "Mémoires"), vides);
+}
+
+bool SupprimerTournoi(const std::string& nomTournoi) {
+    if (!DefautDeNomDeTournoi(nomTournoi).empty()) return false;
+    std::error_code ec;
+    fs::path dossier = DossierTournoi(nomTournoi);
+    // Never act on a link standing for the tournament, nor outside Tournois.
+    if (!fs::is_directory(fs::symlink_status(dossier, ec))) return false;
+    if (dossier.parent_path() != DossierTournois()) return false;
+    fs::path donnees = DossierDonnees(nomTournoi);
+    if (fs::is_directory(fs::symlink_status(donnees, ec))) {
+        SupprimerFichiersDe(donnees);
+        SupprimerDossierVide(donnees);
+    }
+    SupprimerFichiersDe(dossier);
+    return SupprimerDossierVide(dossier);
+}
