@@ -77,4 +77,28 @@ struct ModulePartage {
     // The tournament whose tables are in memory ("" none): opening another one
     // starts from empty tables.
     std::string TournoiEnMemoire;
+
+    // --- Player cards: kept for the whole run, across loads of the window -------
+    std::array<std::string, 6> ChampsCarte{};     // slots 1 to 5: name, club, CP, licence, title
+    std::array<std::string, 16> CartesFeuille{};  // 1-5 top card, 6-10 bottom card, 11-15 spare top
+    int CartesSurFeuille = 0;                     // cards printed on the open sheet, 0 or 1
+    int ModeBordure = 0;                          // 0 not asked yet, 1 with border strips, 2 without
+    bool SecondPassage = false;                   // the back of a sheet is being printed
+
+    // --- Composition window -----------------------------------------------------
+    // Row and column counts of the grid of the window shown.
+    int NombreLignesGrille = 0;
+    int NombreColonnesGrille = 0;
+    // Sorted players before the series being numbered; in the Swiss hand-over,
+    // items of TableJoueurs before the Swiss series.
+    int DecalageSerie = 0;
+    int FormeAppelantePrecedente = 0;
+    // Registration rank of the player at each CP place (1 to 160).
+    std::array<int, 161> NumerosJoueurs{};
+    // The grid cell being typed into by hand, the last key typed (144 none)
+    // and the digits typed so far.
+    int LigneSaisie = 0;
+    int ColonneSaisie = 0;
+    int DerniereTouche = 144;
+    std::string Tampon7;
 };

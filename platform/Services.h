@@ -1,8 +1,10 @@
 #pragma once
 // What the windows ask of the desktop beyond their controls: message boxes,
-// the beep, the hourglass, the clock, random draws, the screen.
+// the beep, the hourglass, the clock, random draws, the screen, the printer.
 #include <random>
 #include <string>
+
+#include "platform/Imprimante.h"
 
 // Message box styles and answers, with their usual codes.
 namespace Msg {
@@ -36,6 +38,10 @@ public:
     void Randomize(unsigned graine) { generateur_.seed(graine); }
     double Rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(generateur_); }
 
+    // The one printer of the run; the front end installs its metrics and sink.
+    Imprimante& Printer() { return imprimante_; }
+
 private:
     std::mt19937 generateur_{12345u};
+    Imprimante imprimante_;
 };

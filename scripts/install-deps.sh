@@ -4,7 +4,7 @@
 set -euo pipefail
 paquets=(
   build-essential cmake pkg-config libgtest-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev
   fonts-liberation2 fonts-dancingscript
   xvfb xauth x11-utils imagemagick poppler-utils

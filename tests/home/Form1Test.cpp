@@ -258,7 +258,9 @@ TEST_F(Accueil, SuppressionSelonLaReponse) {
                   "effacé !\r\r                 Confirmez vous l'effacement ? ");
         EXPECT_EQ(std::filesystem::exists(dossier.Tournois() / "Coupe"), !c.supprime);
         EXPECT_TRUE(std::filesystem::exists(dossier.Tournois() / "NomsSériesPerso"));
-        if (c.supprime) EXPECT_EQ(Fenetre1().List1.ListCount(), 1);
+        if (c.supprime) {
+            EXPECT_EQ(Fenetre1().List1.ListCount(), 1);
+        }
         services.boites.clear();
     }
 }

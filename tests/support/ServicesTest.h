@@ -1,14 +1,28 @@
 #pragma once
 // Services for tests: message box answers queued beforehand (a box with no
 // queued answer fails the test), beeps counted, a clock that moves only when
-// told, no real waits, a screen of a chosen size.
+// told, no real waits, a screen of a chosen size, printed documents kept.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Services.h"
+
+// Keeps the documents that reach the printer; with a reason in `panne`, the
+// printer fails instead.
+class SortieTest : public SortieImprimante {
+public:
+    std::string Imprimer(const DocumentImprime& document) override {
+        if (!panne.empty()) return panne;
+        documents.push_back(document);
+        return "";
+    }
+    std::vector<DocumentImprime> documents;
+    std::string panne;
+};
 
 class ServicesTest : public Services {
 public:
@@ -17,7 +31,10 @@ public:
         int style;
     };
 
-    ServicesTest() { Randomize(1234u); }
+    ServicesTest() {
+        Randomize(1234u);
+        Printer().Installer(std::make_shared<MetriquesFixes>(), imprimante);
+    }
 
     // Queues the answer to the next message box.
     void Repondre(int reponse) { reponses.push_back(reponse); }
@@ -48,4 +65,5 @@ public:
     bool sablier = false;
     double horloge = 36000;
     GeometrieEcran ecran{12000, 9312, 11880, 8847};
+    std::shared_ptr<SortieTest> imprimante = std::make_shared<SortieTest>();
 };

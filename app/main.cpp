@@ -1,0 +1,28 @@
+// Starts the program: the home window over the Qt front end.
+#include <QApplication>
+
+#include "app/Fenetres.h"
+#include "common/Module.h"
+#include "platform/Application.h"
+#include "platform/qt/FrontEndQt.h"
+#include "platform/qt/Polices.h"
+#include "platform/qt/ServicesQt.h"
+
+int main(int argc, char** argv) {
+    // The name comes first: the message boxes bear it.
+    QApplication::setApplicationName(QStringLiteral("Brevalo"));
+    QApplication qt(argc, argv);
+    EnregistrerSubstitutionsPolices();
+
+    ServicesQt services;
+    ModulePartage module;
+    Application app(services);
+    EnregistrerFenetres(app, module);
+    app.Montrer(1);
+
+    FrontEndQt frontEnd(app);
+    if (frontEnd.Termine() || app.Termine()) return 0;
+    // The front end ends the loop itself, when the run ends or its last window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Reading of legacy Excel 97-2003 workbooks (.xls), as the federation
+// publishes its licensee lists. Sheets are counted from 1 in the workbook's
+// order, rows and columns from 1.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ClasseurXls {
+public:
+    // The workbook of that file; nullptr when it is missing or cannot be read
+    // as an .xls workbook.
+    static std::unique_ptr<ClasseurXls> Ouvrir(const std::filesystem::path& fichier);
+    ~ClasseurXls();
+    ClasseurXls(const ClasseurXls&) = delete;
+    ClasseurXls& operator=(const ClasseurXls&) = delete;
+
+    int NombreDeFeuilles() const { return feuilles_; }
+
+    // The value of a cell as text: a text unchanged (UTF-8), a number in its
+    // ordinary form (1850, 12.5), a date or time as the workbook's text of it,
+    // an empty cell or one beyond the sheet's used part "". nullopt when the
+    // workbook has no sheet of that index.
+    std::optional<std::string> Cellule(int feuille, int ligne, int colonne);
+
+private:
+    explicit ClasseurXls(const void* poignee, int feuilles) : poignee_(poignee), feuilles_(feuilles) {}
+    const void* poignee_;
+    int feuilles_;
+    int feuilleActive_ = 0;
+};

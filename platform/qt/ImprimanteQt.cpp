@@ -1,0 +1,183 @@
+#include "platform/qt/ImprimanteQt.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "common/Dossiers.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/Polices.h"
+
+namespace fs = std::filesystem;
+
+QFont PoliceImprimee(const Police& police) {
+    QFont f = PoliceQt(police);
+    // One point is 20 twips.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(police.Size * 20.0))));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+double MetriquesQt::LargeurMoyenne(const Police& police) {
+    return QFontMetricsF(PoliceImprimee(police)).averageCharWidth();
+}
+
+double MetriquesQt::LargeurTexte(const Police& police, const std::string& texte) {
+    return QFontMetricsF(PoliceImprimee(police)).horizontalAdvance(Q(texte));
+}
+
+double MetriquesQt::HauteurLigne(const Police& police) { return QFontMetricsF(PoliceImprimee(police)).height(); }
+
+namespace {
+
+QPageLayout::Orientation OrientationQt(int orientation) {
+    return orientation == OrientationPaysage ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QPageLayout MiseEnPage(int orientation) {
+    // The model's margin, in points (20 twips each).
+    const double marge = MargeImprimante / 20.0;
+    return QPageLayout(QPageSize(QPageSize::A4), OrientationQt(orientation), QMarginsF(marge, marge, marge, marge),
+                       QPageLayout::Point);
+}
+
+// Draws the pages in twips from the printable area's corner; `pageSuivante`
+// turns to a fresh page of the given orientation.
+bool Dessiner(QPainter& painter, const DocumentImprime& document, const std::function<bool(int)>& pageSuivante) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The pixels of a bitmap stay square blocks when enlarged.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        const PageImprimee& page = document.pages[i];
+        if (i > 0 && !pageSuivante(page.orientation)) return false;
+        for (const ArticlePage& a : page.articles) {
+            if (a.genre == ArticlePage::Genre::Image) {
+                if (a.image.Vide()) continue;
+                const auto& octets = *a.image.octets;
+                QImage image = QImage::fromData(reinterpret_cast<const uchar*>(octets.data()),
+                                                static_cast<int>(octets.size()), "BMP");
+                if (!image.isNull()) painter.drawImage(QRectF(a.x, a.y, a.largeur, a.hauteur), image);
+                continue;
+            }
+            const QFont police = PoliceImprimee(a.police);
+            painter.setFont(police);
+            painter.setPen(CouleurQt(a.couleur));
+            // Placed by its top left corner: the baseline lies one ascent lower.
+            painter.drawText(QPointF(a.x, a.y + QFontMetricsF(police).ascent()), Q(a.texte));
+        }
+    }
+    return true;
+}
+
+bool SurUnBureau() {
+    if (std::getenv("BREVALO_PAS_DE_VISIONNEUSE")) return false;
+    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
+    if (plateforme && std::string(plateforme) == "offscreen") return false;
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+std::string RendreSurImprimante(const DocumentImprime& document, const QPrinterInfo& info) {
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(Q(document.nom));
+    printer.setFullPage(false);
+    printer.setPageLayout(MiseEnPage(document.pages.front().orientation));
+    QPainter painter;
+    const std::string echec = "l'imprimante « " + U(info.printerName()) + " » n'a pas pu imprimer la feuille";
+    if (!painter.begin(&printer)) return echec;
+    const auto echelle = [&] { painter.scale(printer.resolution() / 1440.0, printer.resolution() / 1440.0); };
+    echelle();
+    const bool ok = Dessiner(painter, document, [&](int orientation) {
+        printer.setPageOrientation(OrientationQt(orientation));
+        return printer.newPage();
+    });
+    if (!painter.end() || !ok) return echec;
+    return "";
+}
+
+}  // namespace
+
+fs::path FichierPdf(const DocumentImprime& document) {
+    std::string nom = document.nom.empty() ? std::string("Document") : document.nom;
+    // The sheet names are the program's own; still, none may leave the folder.
+    if (!DefautDeNomDeFichier(nom).empty()) nom = "Document";
+    return document.dossier / CheminUtf8(nom + ".pdf");
+}
+
+std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier) {
+    if (document.pages.empty()) return "";
+    const fs::path dossier = fichier.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(dossier, ec) && !CreerDossier(dossier))
+        return "le dossier « " + NomUtf8(dossier) + " » n'a pas pu être créé";
+    // Written beside it, then renamed: a failure never leaves half a PDF.
+    std::random_device rd;
+    const fs::path temporaire = dossier / (".brevalo-" + std::to_string(rd()) + ".pdf");
+    bool ok = true;
+    {
+        QPdfWriter pdf(Q(NomUtf8(temporaire)));
+        pdf.setResolution(1440);
+        pdf.setTitle(Q(document.nom));
+        pdf.setCreator(QStringLiteral("Brevalo"));
+        pdf.setPageLayout(MiseEnPage(document.pages.front().orientation));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            ok = false;
+        } else {
+            ok = Dessiner(painter, document, [&](int orientation) {
+                pdf.setPageOrientation(OrientationQt(orientation));
+                return pdf.newPage();
+            });
+            ok = painter.end() && ok;
+        }
+    }
+    if (ok) {
+        fs::rename(temporaire, fichier, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temporaire, ec);
+        return "le fichier « " + NomUtf8(fichier) + " » n'a pas pu être écrit";
+    }
+    return "";
+}
+
+std::string SortieQt::Imprimer(const DocumentImprime& document) {
+    if (document.pages.empty()) return "";
+    std::string raisonImprimante;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        raisonImprimante = RendreSurImprimante(document, info);
+        if (raisonImprimante.empty()) return "";
+    }
+    // No printer (or one that failed): the sheet goes to a PDF.
+    const fs::path fichier = FichierPdf(document);
+    const std::string raison = RendreEnPdf(document, fichier);
+    if (!raison.empty())
+        return (raisonImprimante.empty() ? std::string("aucune imprimante n'est configurée") : raisonImprimante) +
+               ",\ret " + raison + ".";
+    if (SurUnBureau()) QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NomUtf8(fichier))));
+    return "";
+}
+
+void InstallerImprimanteQt(Services& services) {
+    services.Printer().Installer(std::make_shared<MetriquesQt>(), std::make_shared<SortieQt>());
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        Services* s = &services;
+        // A half-filled sheet of cards is printed rather than lost at the end.
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [s] { s->Printer().TerminerEnAttente(); });
+    }
+}

@@ -1,0 +1,44 @@
+#include "platform/qt/Polices.h"
+
+#include <QFontDatabase>
+#include <array>
+#include <utility>
+
+#include "platform/qt/Conversions.h"
+
+namespace {
+constexpr std::array<std::pair<const char*, const char*>, 3> Remplacements{{
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Brush Script MT", "Dancing Script"},
+}};
+}  // namespace
+
+void EnregistrerSubstitutionsPolices() {
+    // The windows write the same family in several letter cases.
+    for (auto [nom, remplacant] : Remplacements) {
+        QString n = QString::fromLatin1(nom), r = QString::fromLatin1(remplacant);
+        for (const QString& variante : {n, n.toLower(), n.toUpper()}) QFont::insertSubstitution(variante, r);
+    }
+}
+
+QString FamilleDeRemplacement(const QString& famille) {
+    for (auto [nom, remplacant] : Remplacements)
+        if (famille.trimmed().compare(QLatin1String(nom), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(remplacant);
+    return famille;
+}
+
+QFont PoliceQt(const Police& p) {
+    QFont f;
+    QString famille = Q(p.Name).trimmed();
+    // A family installed under its own name wins over its stand-in.
+    if (famille.isEmpty()) famille = QStringLiteral("Liberation Sans");
+    else if (!QFontDatabase::hasFamily(famille)) famille = FamilleDeRemplacement(famille);
+    f.setFamilies({famille});
+    f.setPointSizeF(p.Size > 0 ? double(p.Size) : 8.25);
+    f.setBold(p.Bold);
+    f.setItalic(p.Italic);
+    f.setUnderline(p.Underline);
+    return f;
+}

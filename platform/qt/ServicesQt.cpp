@@ -1,0 +1,140 @@
+#include "platform/qt/ServicesQt.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QWindow>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include "platform/qt/Conversions.h"
+
+namespace {
+bool GestionnaireDeFenetres() {
+    const QString plateforme = QGuiApplication::platformName();
+    if (plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal")) return false;
+    if (plateforme != QLatin1String("xcb")) return true;  // Wayland and the others frame their windows
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t* c = x11->connection();
+    // A window manager that follows the desktop conventions announces itself
+    // on the root window.
+    const char nom[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atome = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof nom - 1, nom), nullptr);
+    if (!atome) return false;
+    bool present = false;
+    if (atome->atom != XCB_ATOM_NONE) {
+        xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_property_reply_t* p =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, racine, atome->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        if (p) {
+            present = xcb_get_property_value_length(p) > 0;
+            free(p);
+        }
+    }
+    free(atome);
+    return present;
+}
+}  // namespace
+
+MargesCadre MargesCadreFenetre() {
+    if (!GestionnaireDeFenetres()) return {};
+    // The frame of a window already shown, when there is one.
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        QMargins m = w->frameMargins();
+        if (w->isVisible() && !m.isNull()) return {m.left(), m.top(), m.right(), m.bottom()};
+    }
+    return {8, 31, 8, 8};  // a usual title bar and border
+}
+
+ServicesQt::ServicesQt() {
+    Randomize(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+ServicesQt::~ServicesQt() {
+    if (sablier_) QApplication::restoreOverrideCursor();
+}
+
+int ServicesQt::MsgBox(const std::string& texte, int style) {
+    if (AvantBoite) AvantBoite();
+
+    QMessageBox boite;
+    boite.setWindowTitle(QApplication::applicationName());
+    boite.setTextFormat(Qt::PlainText);
+    boite.setText(LignesQt(texte));
+    switch (style & 0x70) {
+    case Msg::Critical: boite.setIcon(QMessageBox::Critical); break;
+    case Msg::Question: boite.setIcon(QMessageBox::Question); break;
+    case Msg::Exclamation: boite.setIcon(QMessageBox::Warning); break;
+    case Msg::Information: boite.setIcon(QMessageBox::Information); break;
+    default: boite.setIcon(QMessageBox::NoIcon); break;
+    }
+
+    // The program speaks French: so do its buttons. The first is the default.
+    struct Bouton {
+        const char* texte;
+        int reponse;
+    };
+    std::vector<Bouton> boutons;
+    int fermeture = Msg::OK;  // the answer when the box is closed
+    switch (style & 7) {
+    case Msg::OKCancel: boutons = {{"OK", Msg::OK}, {"Annuler", Msg::Cancel}}; fermeture = Msg::Cancel; break;
+    case Msg::YesNoCancel:
+        boutons = {{"Oui", Msg::Yes}, {"Non", Msg::No}, {"Annuler", Msg::Cancel}};
+        fermeture = Msg::Cancel;
+        break;
+    case Msg::YesNo: boutons = {{"Oui", Msg::Yes}, {"Non", Msg::No}}; fermeture = Msg::No; break;
+    default: boutons = {{"OK", Msg::OK}}; break;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> reponses;
+    for (const Bouton& b : boutons) {
+        QMessageBox::ButtonRole role = b.reponse == Msg::Cancel || b.reponse == Msg::No ? QMessageBox::RejectRole
+                                                                                        : QMessageBox::AcceptRole;
+        QPushButton* bouton = boite.addButton(QString::fromUtf8(b.texte), role);
+        reponses.emplace_back(bouton, b.reponse);
+        if (b.reponse == fermeture) boite.setEscapeButton(bouton);
+    }
+    boite.setDefaultButton(static_cast<QPushButton*>(reponses.front().first));
+
+    boite.exec();
+    for (auto& [bouton, reponse] : reponses)
+        if (boite.clickedButton() == bouton) return reponse;
+    return fermeture;
+}
+
+void ServicesQt::Beep() { QApplication::beep(); }
+
+void ServicesQt::Sablier(bool actif) {
+    if (actif == sablier_) return;
+    sablier_ = actif;
+    if (actif) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+double ServicesQt::Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void ServicesQt::Attendre(double secondes) {
+    // Holds the window: nothing is handled meanwhile.
+    if (secondes > 0) std::this_thread::sleep_for(std::chrono::duration<double>(secondes));
+}
+
+GeometrieEcran ServicesQt::EcranMaximise() {
+    GeometrieEcran g;
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran) return g;
+    Echelle e = EchelleEcran();
+    QRect dispo = ecran->availableGeometry();
+    MargesCadre m = MargesCadreFenetre();
+    g.LargeurExterieure = e.TwipsX(dispo.width());
+    g.HauteurExterieure = e.TwipsY(dispo.height());
+    g.LargeurInterieure = e.TwipsX(std::max(0, dispo.width() - m.gauche - m.droite));
+    g.HauteurInterieure = e.TwipsY(std::max(0, dispo.height() - m.haut - m.bas));
+    return g;
+}

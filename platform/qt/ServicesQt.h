@@ -1,0 +1,33 @@
+#pragma once
+// The desktop services of the model, realised with Qt: real modal message
+// boxes, the beep, the wait cursor, the clock, the screen.
+#include <functional>
+
+#include "platform/Services.h"
+
+class ServicesQt : public Services {
+public:
+    ServicesQt();
+    ~ServicesQt() override;
+
+    int MsgBox(const std::string& texte, int style) override;
+    void Beep() override;
+    void Sablier(bool actif) override;
+    double Timer() override;
+    void Attendre(double secondes) override;
+    GeometrieEcran EcranMaximise() override;
+
+    // Run before a box appears, so that the windows under it show the model's
+    // current state (the front end sets it).
+    std::function<void()> AvantBoite;
+
+private:
+    bool sablier_ = false;
+};
+
+// The frame that the window manager draws around a window, in pixels; all
+// zero where no window manager runs (a bare X server, offscreen).
+struct MargesCadre {
+    int gauche = 0, haut = 0, droite = 0, bas = 0;
+};
+MargesCadre MargesCadreFenetre();

@@ -1,0 +1,29 @@
+#pragma once
+// The widget that shows each kind of control, and its update from the model.
+// Nothing here calls the model's handlers: user actions are routed by the
+// window (FenetreQt).
+#include <QWidget>
+#include <string>
+
+#include "platform/Controles.h"
+#include "platform/qt/Conversions.h"
+
+// What was last shown of a control, so that unchanged content is left alone.
+struct EtatVue {
+    unsigned revision = ~0u;
+    int topIndex = -1;
+    bool imageLue = false;
+    std::string picture;
+};
+
+// An image standing directly on its window is painted with the window's
+// surface, under the printed texts, rather than as a widget over them.
+bool PeinteSurLaFenetre(const Controle& c);
+
+// The widget of a control, or nullptr for a control shown otherwise (an image
+// painted on the window) or not at all (the hidden folder and file lists).
+QWidget* CreerVue(Controle& c, QWidget* parent);
+
+// Shows the model's state. The signals that Qt emits meanwhile are not user
+// actions: the caller ignores them.
+void SynchroniserVue(const Controle& c, QWidget& w, EtatVue& etat, const Echelle& e);

@@ -1,0 +1,87 @@
+#include "registration/Classement.h"
+
+#include "common/Dossiers.h"
+#include "common/Texte.h"
+#include "registration/DonneesTournoi.h"
+#include "registration/Inscrits.h"
+
+std::vector<int> OrdreCp(ModulePartage& m, int n) {
+    // A placed flag besides the -10 mark, so that a CP of -10 or less (never
+    // typed, but a file may hold one) still gets a place, after the others.
+    std::vector<bool> place(static_cast<std::size_t>(n), false);
+    std::vector<int> ordre;
+    for (int k = 0; k < n; ++k) {
+        int choisi = -1;
+        for (int i = 0; i < n; ++i) {
+            if (place[static_cast<std::size_t>(i)]) continue;
+            if (choisi < 0 || m.CpFichiers[static_cast<std::size_t>(i)] > m.CpFichiers[static_cast<std::size_t>(choisi)])
+                choisi = i;
+        }
+        place[static_cast<std::size_t>(choisi)] = true;
+        m.CpFichiers[static_cast<std::size_t>(choisi)] = -10;
+        ordre.push_back(choisi);
+    }
+    return ordre;
+}
+
+std::vector<ChampEnregistrement> LigneListe(std::string numero, std::string nom, std::string club, std::string cp,
+                                            std::string numLic) {
+    return {{std::move(numero), 8}, {std::move(nom), 26}, {std::move(club), 15}, {std::move(cp), 12},
+            {std::move(numLic), 12}};
+}
+
+namespace {
+
+// The licence right-aligned on 8 characters (a longer one unchanged).
+std::string LicenceAlignee(const std::string& licence) {
+    const std::size_t n = NombreCaracteres(licence);
+    return n >= 8 ? licence : std::string(8 - n, ' ') + licence;
+}
+
+}  // namespace
+
+ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
+    m.TournoiSuisse = false;
+    std::vector<std::string> index = IndexDesInscrits(m.NomTournoi);
+    // The working tables end at entry 200; the registration refuses more.
+    if (index.size() > static_cast<std::size_t>(MaxInscrits)) index.resize(MaxInscrits);
+    const int n = static_cast<int>(index.size());
+
+    for (int i = 0; i < n; ++i) {
+        const auto fiche = LireFicheJoueur(CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(i)]));
+        m.FichiersJoueurs[static_cast<std::size_t>(i)] = fiche ? fiche->NomPrenom.EnTexte() : "";
+        m.CpFichiers[static_cast<std::size_t>(i)] = fiche ? fiche->Cp.EnNombre() : 0;
+    }
+
+    // Emptied first, so that no record of a longer list stays behind.
+    const fs::path document = DossierDonnees(m.NomTournoi) / "LISTE des INSCRITS.Doc";
+    ViderDocument(document);
+    const std::string& tournoi = m.NomTournoi;
+    const std::string suite = NombreCaracteres(tournoi) > 26 ? Milieu(tournoi, 27) : "";
+    EcrireEnregistrement(document, 1, LigneListe("  ", Gauche(tournoi, 26), suite + "  LISTE DES ", " INSCRITS ", "\r\r"));
+    EcrireEnregistrement(document, 2, LigneListe("\r n° ", " Nom ", " Club ", " CP ", " Num Lic \r"));
+
+    ListeInscrits liste;
+    const std::vector<int> ordre = OrdreCp(m, n);
+    for (int k = 1; k <= n; ++k) {
+        // Read again by its own file name: a file whose content names another
+        // player must not make the ranking write over that other file.
+        const fs::path fichier = CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(ordre[static_cast<std::size_t>(k - 1)])]);
+        const auto lue = LireFicheJoueur(fichier);
+        FicheJoueur fiche = lue.value_or(FicheJoueur{});
+        if (fiche.Club.EnTexte().empty()) fiche.Club = Valeur::DeTexte("Joueur isolé ");
+        if (fiche.Cp.EnNombre() == 0) fiche.Cp = Valeur::DeTexte("  NC ");
+        if (fiche.NumeroLicence.EnNombre() == 0) fiche.NumeroLicence = Valeur::DeTexte("  NC ");
+        const std::string nom = fiche.NomPrenom.EnTexte(), club = fiche.Club.EnTexte(), cp = fiche.Cp.EnTexte(),
+                          licence = fiche.NumeroLicence.EnTexte();
+        liste.lignes.push_back(std::to_string(k) + "   " + nom + "   " + club + "   (" + cp + ")" + "   (" + licence + ")");
+        fiche.Rang = Valeur::DeNombre(k);
+        // A file that could not be read is listed but not written over.
+        if (lue) EcrireFicheJoueur(fichier, fiche);
+        EcrireEnregistrement(document, static_cast<std::size_t>(k) + 2,
+                             LigneListe("\r" + std::to_string(k), nom, club, cp, LicenceAlignee(licence)));
+    }
+    liste.legende = "       " + std::to_string(n) + "   Inscrits classés par C.P décroissant  ";
+    LireMemoires(m);
+    return liste;
+}

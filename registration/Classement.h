@@ -1,0 +1,30 @@
+#pragma once
+// The ranking of the registered players by CP: every player file renumbered
+// with its place, the list lines of the registration window, the document
+// "LISTE des INSCRITS.Doc" and the player table read again.
+#include <string>
+#include <vector>
+
+#include "common/Document.h"
+#include "common/Module.h"
+
+// The CP order over entries 0 to n-1 of CpFichiers: each time the highest
+// value not yet placed, the first entry in index order on a tie (so unrated
+// players, at 0, follow every rated one). A placed entry's value becomes -10.
+// Returns the entries in their order of place.
+std::vector<int> OrdreCp(ModulePartage& m, int n);
+
+// Fields of a record of the registered-players document (73 bytes); the
+// composition document shares it.
+constexpr std::size_t LongueurLigneListe = 73;
+std::vector<ChampEnregistrement> LigneListe(std::string numero, std::string nom, std::string club,
+                                            std::string cp, std::string numLic);
+
+struct ListeInscrits {
+    std::vector<std::string> lignes;  // the lines of the list of registered players
+    std::string legende;              // the caption of its heading
+};
+
+// Ranks the store of the open tournament and rewrites it, with the document;
+// then reads the player table from "Mémoires".
+ListeInscrits RafraichirListeInscrits(ModulePartage& m);

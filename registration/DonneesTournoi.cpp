@@ -1,0 +1,105 @@
+#include "registration/DonneesTournoi.h"
+
+#include <vector>
+
+#include "common/Dossiers.h"
+#include "common/Texte.h"
+
+bool ItemVide(const Valeur& v) { return v.EnTexte().empty(); }
+
+double CodeComposition(const ModulePartage& m) { return m.TableJoueurs[500].EnNombre(); }
+
+bool LireMemoires(ModulePartage& m) {
+    auto valeurs = LireValeurs(FichierDonnees(m.NomTournoi, "Mémoires"));
+    if (!valeurs) return false;
+    for (std::size_t i = 0; i < 1000 && i < valeurs->size(); ++i) m.TableJoueurs[i + 1] = std::move((*valeurs)[i]);
+    return true;
+}
+
+bool EcrireMemoires(const ModulePartage& m, const Valeur& item500) {
+    std::vector<Valeur> items(m.TableJoueurs.begin() + 1, m.TableJoueurs.end());
+    items[499] = item500;
+    return EcrireValeurs(FichierDonnees(m.NomTournoi, "Mémoires"), items);
+}
+
+std::optional<double> LireNombreDeRondes(const std::string& nomTournoi) {
+    auto valeurs = LireValeurs(FichierDonnees(nomTournoi, "NombredeRondes"));
+    if (!valeurs || valeurs->empty()) return std::nullopt;
+    return valeurs->front().EnNombre();
+}
+
+bool EcrireNombreDeRondes(const std::string& nomTournoi, double rondes) {
+    return EcrireLignes(FichierDonnees(nomTournoi, "NombredeRondes"), {{Valeur::DeNombre(rondes)}});
+}
+
+void LireConstitution(ModulePartage& m) {
+    auto valeurs = LireValeurs(FichierDonnees(m.NomTournoi, "Constitution"));
+    if (!valeurs || valeurs->size() < 2) return;
+    m.CompositionValidee = (*valeurs)[0].EnBooleen();
+    m.SuisseReglementaire = (*valeurs)[1].EnBooleen();
+}
+
+void ViderTableJoueurs(ModulePartage& m) {
+    for (std::size_t i = 1; i < m.TableJoueurs.size(); ++i) m.TableJoueurs[i] = Valeur::DeTexte("");
+}
+
+void ViderTableResultats(ModulePartage& m) {
+    for (auto& serie : m.TableResultats)
+        for (auto& joueur : serie)
+            for (auto& r : joueur) r.clear();
+}
+
+void ViderTableComposition(ModulePartage& m) {
+    for (auto& ligne : m.TableComposition)
+        for (auto& cellule : ligne) cellule.clear();
+}
+
+bool ViderDonnees(ModulePartage& m) {
+    ViderTableResultats(m);
+    bool tout = true;
+    std::error_code ec;
+    const fs::path donnees = DossierDonnees(m.NomTournoi);
+    std::vector<fs::path> aSupprimer;
+    if (fs::is_directory(donnees, ec)) {
+        fs::directory_iterator it(donnees, ec), fin;
+        for (; !ec && it != fin; it.increment(ec)) {
+            std::error_code ecGenre;
+            if (it->symlink_status(ecGenre).type() == fs::file_type::directory) continue;
+            // The naming of the series is the tournament's, not the composition's.
+            const std::string nom = Minuscules(NomUtf8(it->path().filename()));
+            if (nom == Minuscules("NomDesSéries") || nom == Minuscules("NomsSériesPerso")) continue;
+            aSupprimer.push_back(it->path());
+        }
+        if (ec) tout = false;
+    }
+    // The fictitious player belongs to the composition of a single series.
+    const fs::path fictif = DossierTournoi(m.NomTournoi) / "XXX";
+    if (fs::symlink_status(fictif, ec).type() == fs::file_type::regular) aSupprimer.push_back(fictif);
+    for (const auto& p : aSupprimer) {
+        std::error_code ecSuppr;
+        if (!fs::remove(p, ecSuppr) || ecSuppr) tout = false;
+    }
+    return tout;
+}
+
+void OuvrirTournoiEnMemoire(ModulePartage& m) {
+    if (m.TournoiEnMemoire == m.NomTournoi) return;
+    ViderTableJoueurs(m);
+    ViderTableResultats(m);
+    ViderTableComposition(m);
+    for (auto* t : {&m.NomsJoueurs, &m.ClubsJoueurs, &m.CpJoueurs})
+        for (auto& serie : *t)
+            for (auto& s : serie) s.clear();
+    for (auto* t : {&m.FichiersJoueurs, &m.RangsTries, &m.NomsTries, &m.ClubsTries, &m.CpTries, &m.LicencesTriees,
+                    &m.DebutNom})
+        t->fill("");
+    m.CpFichiers.fill(0);
+    m.JoueurParNumero.fill(0);
+    m.TailleSerie = m.TailleSerieChoisie = 0;
+    m.NombreSeries = m.SerieSuisse = m.NombreJoueursSuisse = m.SerieCourante = m.NombreJoueurs = 0;
+    m.RondesPrevues = 0;
+    m.ColonneExport = 0;
+    m.TournoiSuisse = m.TirageIntegral = false;
+    m.SuisseReglementaire = m.NumerotationManuelle = m.CompositionValidee = false;
+    m.TournoiEnMemoire = m.NomTournoi;
+}

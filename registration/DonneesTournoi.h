@@ -1,0 +1,41 @@
+#pragma once
+// The tournament's data files that the registration reads and writes, and the
+// shared tables that go with them.
+#include <string>
+
+#include "common/Module.h"
+
+// Item 500 of the player table holds no text at all (a stored 0 is not empty).
+bool ItemVide(const Valeur& v);
+// The code of a saved composition: the numeric value of item 500.
+double CodeComposition(const ModulePartage& m);
+
+// Reads "Mémoires" into TableJoueurs, one item per line; items the file does
+// not hold keep their values. False when the file cannot be read.
+bool LireMemoires(ModulePartage& m);
+// Rewrites "Mémoires" with items 1 to 1000 of TableJoueurs, item 500 replaced
+// by `item500`.
+bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
+
+// The number of rounds planned for the Swiss series; nullopt when the file is
+// missing or empty.
+std::optional<double> LireNombreDeRondes(const std::string& nomTournoi);
+bool EcrireNombreDeRondes(const std::string& nomTournoi, double rondes);
+
+// CompositionValidee and SuisseReglementaire from "Constitution"; they keep
+// their values when it cannot be read.
+void LireConstitution(ModulePartage& m);
+
+void ViderTableJoueurs(ModulePartage& m);
+void ViderTableResultats(ModulePartage& m);
+void ViderTableComposition(ModulePartage& m);
+
+// Throws away the composition and the results: deletes the files of "Données"
+// (the folder stays, and so do the tournament's series names "NomDesSéries"
+// and "NomsSériesPerso"), the fictitious player's file "XXX", and the results
+// in memory. True when nothing was left undeleted.
+bool ViderDonnees(ModulePartage& m);
+
+// Called when a tournament is opened: when it is not the one whose tables are
+// in memory, every table and setting of the earlier one is cleared.
+void OuvrirTournoiEnMemoire(ModulePartage& m);

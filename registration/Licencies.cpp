@@ -1,0 +1,260 @@
+#include "registration/Licencies.h"
+
+#include <fstream>
+
+#include "common/Cp1252.h"
+#include "common/Document.h"
+#include "common/Dossiers.h"
+#include "common/FichierEntier.h"
+#include "common/Texte.h"
+#include "platform/ClasseurXls.h"
+
+namespace {
+
+std::vector<ChampEnregistrement> Champs(const FicheLicencie& f) {
+    return {{f.Nom, LargeurNom}, {f.Prénom, LargeurPrénom}, {f.Club, LargeurClub}, {f.CP, LargeurCP},
+            {f.NumeroLicence, LargeurLicence}};
+}
+
+// A control character from a workbook would break a line of the list, or,
+// as a zero, make its record read as the end of the cache.
+std::string SansControles(std::string texte) {
+    for (char& c : texte)
+        if (static_cast<unsigned char>(c) < 32 || c == 0x7F) c = ' ';
+    return texte;
+}
+
+// The position (from 1) of the n-th blank of a text, 0 when it has fewer.
+std::size_t PositionBlanc(std::string_view texte, int n) {
+    std::size_t position = 0;
+    int vus = 0;
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t debut = i;
+        // Step over one UTF-8 character.
+        ++i;
+        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
+        ++position;
+        if (texte[debut] == ' ' && ++vus == n) return position;
+    }
+    return 0;
+}
+
+// A field cut as the window cuts it: up to `apres` characters past its n-th
+// blank; whole when it has fewer blanks or the cut falls beyond its width.
+std::string Couper(const std::string& champ, std::size_t largeur, int n, std::size_t apres) {
+    const std::size_t p = PositionBlanc(champ, n);
+    if (p == 0 || p + apres > largeur) return champ;
+    return Gauche(champ, p + apres);
+}
+
+// Cut as above, unless the cut drops a word: then the whole value, trimmed of
+// its padding, with the blanks a one-word value keeps, within the width.
+std::string Garder(const std::string& champ, std::size_t largeur, int n, std::size_t apres, const std::string& suite) {
+    const std::string coupe = Couper(champ, largeur, n, apres);
+    const std::string valeur = SansBlancsDroite(champ);
+    if (NombreCaracteres(valeur) <= NombreCaracteres(coupe)) return coupe;
+    return Gauche(valeur + suite, largeur);
+}
+
+bool CreerSiAbsent(const std::filesystem::path& fichier) {
+    std::ofstream f(fichier, std::ios::binary | std::ios::app);
+    return static_cast<bool>(f);
+}
+
+}  // namespace
+
+std::filesystem::path CacheLicencies(ListeLicencies liste) {
+    return TrouverSansCasse(DossierProgramme(), liste == ListeLicencies::Nationale ? "ListNat" : "ListReg");
+}
+
+std::filesystem::path ClasseurLicencies(ListeLicencies liste) {
+    return TrouverSansCasse(DossierProgramme(),
+                            liste == ListeLicencies::Nationale ? "Liste Nationale.xls" : "Liste Régionale.xls");
+}
+
+int FeuilleLicencies(ListeLicencies liste) { return liste == ListeLicencies::Nationale ? 2 : 1; }
+int ColonneClub(ListeLicencies liste) { return liste == ListeLicencies::Nationale ? 11 : 13; }
+std::string SuffixeCompte(ListeLicencies liste) {
+    return liste == ListeLicencies::Nationale ? " Inscrits " : " Inscrits   ";
+}
+
+std::string FormaterFicheLicencie(const FicheLicencie& fiche) {
+    std::string octets = FormaterEnregistrement(Champs(fiche));
+    octets.resize(LongueurFicheLicencie, ' ');
+    return octets;
+}
+
+std::optional<FicheLicencie> LireFicheLicencie(std::string_view octets) {
+    if (octets.empty() || octets[0] == '\0') return std::nullopt;
+    std::string bloc(octets.substr(0, LongueurFicheLicencie));
+    bloc.resize(LongueurFicheLicencie, '\0');
+    // Zero bytes inside a written record (a short or damaged one) read as blanks.
+    for (char& c : bloc)
+        if (c == '\0') c = ' ';
+    std::size_t debut = 0;
+    auto champ = [&](std::size_t largeur) {
+        std::string texte = DepuisCp1252(std::string_view(bloc).substr(debut, largeur));
+        debut += largeur;
+        return texte;
+    };
+    FicheLicencie f;
+    f.Nom = champ(LargeurNom);
+    f.Prénom = champ(LargeurPrénom);
+    f.Club = champ(LargeurClub);
+    f.CP = champ(LargeurCP);
+    f.NumeroLicence = champ(LargeurLicence);
+    return f;
+}
+
+std::string LigneCache(int numero, const FicheLicencie& fiche) {
+    return std::to_string(numero) + " " + fiche.Nom + fiche.Prénom + fiche.Club;
+}
+
+std::string LigneImport(int rang, const std::string& nom, const std::string& prenom, const std::string& club) {
+    return std::to_string(rang) + "  " + nom + "  " + prenom + "____  " + club;
+}
+
+std::string TexteAideListes() {
+    const std::string q = "\"";
+    const std::string pieces[] = {
+        "  ",
+        "   Attention Les fichiers : ",
+        "    " + q + " Liste Régionale.xls " + q + "  ",
+        "     " + q + "Liste Nationale.xls" + q + "  ",
+        "   doivent impérativement se trouver ",
+        "   dans le dossier: ",
+        // The program folder is a setting here: name the one in use.
+        "    " + q + " " + NomUtf8(DossierProgramme()) + q + "   ",
+        "\r",
+        "  A défaut, vous pouvez utiliser le logiciel mais vous devrez entrer les données au clavier.",
+        "\r",
+    };
+    std::string texte;
+    for (const std::string& p : pieces) texte += p + "\r\n";
+    return texte;
+}
+
+SaisieLicencie ExtraireSaisie(const FicheLicencie& f) {
+    SaisieLicencie s;
+    s.nom = Garder(f.Nom, LargeurNom, 1, 1, "  ") + Garder(f.Prénom, LargeurPrénom, 1, 1, "  ");
+    s.club = Garder(f.Club, LargeurClub, 4, 1, "  ");
+    s.cp = Garder(f.CP, LargeurCP, 1, 1, "  ");
+    s.licence = Garder(f.NumeroLicence, LargeurLicence, 1, 0, " ");
+    return s;
+}
+
+std::optional<ListeLicencies> ListeAffichee(const ControlesLicencies& c) {
+    auto cyan = [](const CommandButton& b) { return b.BackColorDefini && b.BackColor == CouleurListeChoisie; };
+    if (cyan(c.Command4)) return ListeLicencies::Nationale;
+    if (cyan(c.Command6)) return ListeLicencies::Regionale;
+    return std::nullopt;
+}
+
+void AfficherAideListes(Services& svc, const ControlesLicencies& c) {
+    c.Text11.Visible = true;
+    c.Text11.SetText("");
+    c.Text11.SetText(TexteAideListes());
+    svc.Sablier(false);
+    svc.Beep();
+}
+
+namespace {
+
+void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLicencies liste,
+                            const std::filesystem::path& cache) {
+    const auto classeur = ClasseurXls::Ouvrir(ClasseurLicencies(liste));
+    const int feuille = FeuilleLicencies(liste);
+    if (!classeur || classeur->NombreDeFeuilles() < feuille) {
+        AfficherAideListes(svc, c);
+        return;
+    }
+    svc.Sablier(true);
+    c.List2.Clear();
+    // The cache is built in memory and written whole at the end, so an import
+    // that fails half-way leaves no partial cache behind.
+    std::string octets;
+    bool echec = false;
+    for (int r = 1; r <= MaxLicencies; ++r) {
+        c.Text12.Visible = true;
+        c.Text12.SetText(" " + std::to_string(r) + " joueurs");
+        c.Label5.Visible = true;
+        const auto licence = classeur->Cellule(feuille, r, 1);
+        const auto nom = classeur->Cellule(feuille, r, 2);
+        const auto prenom = classeur->Cellule(feuille, r, 3);
+        const auto cp = classeur->Cellule(feuille, r, 4);
+        const auto club = classeur->Cellule(feuille, r, ColonneClub(liste));
+        if (!licence || !nom || !prenom || !cp || !club) {
+            echec = true;
+            break;
+        }
+        if (nom->empty()) break;
+        FicheLicencie fiche{SansControles(*nom), SansControles(*prenom), SansControles(*club), SansControles(*cp),
+                            SansControles(*licence)};
+        c.List2.AddItem(LigneImport(r, fiche.Nom, fiche.Prénom, fiche.Club));
+        octets += FormaterFicheLicencie(fiche);
+    }
+    if (!echec && !octets.empty()) echec = !EcrireFichierEntier(cache, octets);
+    c.Label5.Visible = false;
+    if (echec) {
+        // The lines shown stand for records; none was kept.
+        c.Text12.Visible = false;
+        c.List2.Clear();
+        AfficherAideListes(svc, c);
+        return;
+    }
+    svc.Attendre(1.0);
+    c.Text12.Visible = false;
+    svc.Sablier(false);
+    svc.Beep();
+}
+
+}  // namespace
+
+void ChargerListeLicencies(Services& svc, const ControlesLicencies& c, ListeLicencies liste) {
+    c.Text11.Visible = false;
+    CommandButton& choisi = liste == ListeLicencies::Nationale ? c.Command4 : c.Command6;
+    CommandButton& autre = liste == ListeLicencies::Nationale ? c.Command6 : c.Command4;
+    choisi.SetBackColor(CouleurListeChoisie);
+    autre.BackColorDefini = false;
+    svc.Sablier(true);
+    int compte = 0;
+    c.List2.Clear();
+    const std::filesystem::path cache = CacheLicencies(liste);
+    if (!CreerSiAbsent(cache)) {
+        // No cache can be kept (the program folder is missing): the help says
+        // where the lists belong.
+        AfficherAideListes(svc, c);
+        return;
+    }
+    const std::string octets = LireFichierEntier(cache).value_or("");
+    for (int n = 1; n <= MaxLicencies; ++n) {
+        const std::size_t debut = static_cast<std::size_t>(n - 1) * LongueurFicheLicencie;
+        const auto fiche = LireFicheLicencie(debut < octets.size() ? std::string_view(octets).substr(debut) : "");
+        if (!fiche) {
+            if (n == 1) {
+                ImporterListeLicencies(svc, c, liste, cache);
+                return;
+            }
+            break;
+        }
+        c.List2.AddItem(LigneCache(n, *fiche));
+        ++compte;
+    }
+    c.Label6.Caption = std::to_string(compte) + SuffixeCompte(liste);
+    svc.Sablier(false);
+    svc.Beep();
+}
+
+void ChoisirLicencie(const ControlesLicencies& c, const ChampsSaisie& champs, int index) {
+    const auto liste = ListeAffichee(c);
+    if (!liste || index < 0) return;
+    const std::string octets =
+        LireEnregistrement(CacheLicencies(*liste), static_cast<std::size_t>(index) + 1, LongueurFicheLicencie);
+    const auto fiche = LireFicheLicencie(octets);
+    if (!fiche) return;
+    const SaisieLicencie s = ExtraireSaisie(*fiche);
+    champs.Text1.SetText(s.nom);
+    champs.Text2.SetText(s.club);
+    champs.Text3.SetText(s.cp);
+    champs.Text10.SetText(s.licence);
+}

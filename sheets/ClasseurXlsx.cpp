@@ -1,0 +1,432 @@
+#include "sheets/ClasseurXlsx.h"
+
+#include <zip.h>
+
+#include <charconv>
+#include <cstring>
+#include <pugixml.hpp>
+#include <random>
+#include <sstream>
+
+#include "common/Dossiers.h"
+
+struct ClasseurXlsx::Feuille {
+    std::string nom;
+    std::string chemin;  // entry of the archive
+    pugi::xml_document doc;
+    bool analysee = false;
+    bool modifiee = false;
+};
+
+namespace {
+
+// Limits of a sheet in the format.
+constexpr int LignesMax = 1048576, ColonnesMax = 16384;
+
+std::string_view NomLocal(const char* nom) {
+    std::string_view v(nom);
+    const auto deuxPoints = v.find(':');
+    return deuxPoints == std::string_view::npos ? v : v.substr(deuxPoints + 1);
+}
+
+// The prefix ("" or "x:") of an element's name, to name its new children alike.
+std::string Prefixe(const pugi::xml_node& n) {
+    std::string_view v(n.name());
+    const auto deuxPoints = v.find(':');
+    return deuxPoints == std::string_view::npos ? std::string() : std::string(v.substr(0, deuxPoints + 1));
+}
+
+pugi::xml_node Enfant(const pugi::xml_node& parent, std::string_view local) {
+    for (pugi::xml_node n : parent.children())
+        if (n.type() == pugi::node_element && NomLocal(n.name()) == local) return n;
+    return {};
+}
+
+pugi::xml_attribute AttributLocal(const pugi::xml_node& n, std::string_view local) {
+    for (pugi::xml_attribute a : n.attributes())
+        if (NomLocal(a.name()) == local && std::string_view(a.name()).find("xmlns") != 0) return a;
+    return {};
+}
+
+bool EndsWith(std::string_view s, std::string_view fin) { return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin; }
+
+// The folder part of an entry name ("xl/" for "xl/workbook.xml").
+std::string Dossier(const std::string& entree) {
+    const auto barre = entree.rfind('/');
+    return barre == std::string::npos ? std::string() : entree.substr(0, barre + 1);
+}
+
+// A relationship's target resolved against the folder of its source part.
+std::string Resoudre(const std::string& dossier, std::string cible) {
+    if (!cible.empty() && cible.front() == '/') return cible.substr(1);
+    std::string chemin = dossier;
+    while (cible.rfind("../", 0) == 0) {
+        cible.erase(0, 3);
+        if (!chemin.empty()) chemin.pop_back();
+        chemin = Dossier(chemin);
+    }
+    return chemin + cible;
+}
+
+// The file of the relationships of a part ("xl/_rels/workbook.xml.rels").
+std::string Relations(const std::string& partie) {
+    const std::string dossier = Dossier(partie);
+    return dossier + "_rels/" + partie.substr(dossier.size()) + ".rels";
+}
+
+bool Analyser(pugi::xml_document& doc, const std::string& octets) {
+    return doc.load_buffer(octets.data(), octets.size(), pugi::parse_default | pugi::parse_declaration |
+                                                            pugi::parse_ws_pcdata_single);
+}
+
+std::string Serialiser(const pugi::xml_document& doc) {
+    std::ostringstream sortie;
+    doc.save(sortie, "", pugi::format_raw, pugi::encoding_utf8);
+    return sortie.str();
+}
+
+// Row and column of a reference such as "AB12"; false when it is none.
+bool LireReference(std::string_view ref, int& ligne, int& colonne) {
+    std::size_t i = 0;
+    colonne = 0;
+    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') colonne = colonne * 26 + (ref[i++] - 'A' + 1);
+    if (i == 0 || i == ref.size()) return false;
+    ligne = 0;
+    for (; i < ref.size(); ++i) {
+        if (ref[i] < '0' || ref[i] > '9') return false;
+        ligne = ligne * 10 + (ref[i] - '0');
+        if (ligne > LignesMax) return false;
+    }
+    return true;
+}
+
+// Characters that XML 1.0 cannot hold are left out.
+std::string TexteXml(const std::string& texte) {
+    std::string propre;
+    propre.reserve(texte.size());
+    for (char c : texte) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+        propre += c;
+    }
+    return propre;
+}
+
+// The text of a string item (<si> or <is>): its <t>, or its runs' <t> joined.
+std::string TexteChaine(const pugi::xml_node& item) {
+    std::string texte;
+    for (pugi::xml_node n : item.children()) {
+        if (n.type() != pugi::node_element) continue;
+        if (NomLocal(n.name()) == "t") texte += n.text().get();
+        else if (NomLocal(n.name()) == "r") texte += Enfant(n, "t").text().get();
+    }
+    return texte;
+}
+
+std::string NombreXml(double valeur) {
+    char tampon[64];
+    // The shortest form that reads back exactly, with a point whatever the locale.
+    auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    if (erreur != std::errc()) return "0";
+    return std::string(tampon, fin);
+}
+
+}  // namespace
+
+std::string LettresColonne(int colonne) {
+    std::string lettres;
+    while (colonne > 0) {
+        const int reste = (colonne - 1) % 26;
+        lettres.insert(lettres.begin(), static_cast<char>('A' + reste));
+        colonne = (colonne - 1) / 26;
+    }
+    return lettres;
+}
+
+ClasseurXlsx::ClasseurXlsx() = default;
+ClasseurXlsx::ClasseurXlsx(ClasseurXlsx&&) noexcept = default;
+ClasseurXlsx& ClasseurXlsx::operator=(ClasseurXlsx&&) noexcept = default;
+ClasseurXlsx::~ClasseurXlsx() = default;
+
+std::optional<ClasseurXlsx> ClasseurXlsx::Ouvrir(const fs::path& fichier) {
+    int erreur = 0;
+    zip_t* archive = zip_open(fichier.c_str(), ZIP_RDONLY, &erreur);
+    if (!archive) return std::nullopt;
+    ClasseurXlsx classeur;
+    bool ok = true;
+    const zip_int64_t n = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; ok && i < n; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+            !(stat.valid & ZIP_STAT_SIZE)) {
+            ok = false;
+            break;
+        }
+        std::string octets(static_cast<std::size_t>(stat.size), '\0');
+        zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!f) {
+            ok = false;
+            break;
+        }
+        const zip_int64_t lus = octets.empty() ? 0 : zip_fread(f, octets.data(), octets.size());
+        zip_fclose(f);
+        if (lus != static_cast<zip_int64_t>(octets.size())) ok = false;
+        classeur.entrees_.emplace_back(stat.name, std::move(octets));
+    }
+    zip_discard(archive);
+    if (!ok) return std::nullopt;
+
+    auto contenu = [&](const std::string& nom) -> const std::string* {
+        for (auto& [entree, octets] : classeur.entrees_)
+            if (entree == nom) return &octets;
+        return nullptr;
+    };
+
+    // The workbook part, from the package's relationships.
+    std::string partie = "xl/workbook.xml";
+    if (const std::string* rels = contenu("_rels/.rels")) {
+        pugi::xml_document doc;
+        if (Analyser(doc, *rels))
+            for (pugi::xml_node r : doc.document_element().children())
+                if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
+                    partie = Resoudre("", r.attribute("Target").value());
+    }
+    const std::string* classeurXml = contenu(partie);
+    if (!classeurXml) return std::nullopt;
+    pugi::xml_document docClasseur, docRels;
+    if (!Analyser(docClasseur, *classeurXml)) return std::nullopt;
+    const std::string* relsXml = contenu(Relations(partie));
+    if (!relsXml || !Analyser(docRels, *relsXml)) return std::nullopt;
+
+    std::map<std::string, std::string> cibles;
+    for (pugi::xml_node r : docRels.document_element().children()) {
+        const std::string cible = Resoudre(Dossier(partie), r.attribute("Target").value());
+        cibles[r.attribute("Id").value()] = cible;
+        if (EndsWith(r.attribute("Type").value(), "/sharedStrings"))
+            if (const std::string* sst = contenu(cible)) {
+                pugi::xml_document docSst;
+                if (Analyser(docSst, *sst))
+                    for (pugi::xml_node si : docSst.document_element().children())
+                        if (si.type() == pugi::node_element && NomLocal(si.name()) == "si")
+                            classeur.partagees_.push_back(TexteChaine(si));
+            }
+    }
+    const pugi::xml_node feuilles = Enfant(docClasseur.document_element(), "sheets");
+    for (pugi::xml_node s : feuilles.children()) {
+        if (s.type() != pugi::node_element || NomLocal(s.name()) != "sheet") continue;
+        auto f = std::make_unique<Feuille>();
+        f->nom = s.attribute("name").value();
+        auto it = cibles.find(AttributLocal(s, "id").value());
+        if (it == cibles.end() || !contenu(it->second)) return std::nullopt;
+        f->chemin = it->second;
+        classeur.feuilles_.push_back(std::move(f));
+    }
+    if (classeur.feuilles_.empty()) return std::nullopt;
+    return classeur;
+}
+
+std::string ClasseurXlsx::NomFeuille(int feuille) const {
+    Feuille* f = FeuilleNumero(feuille);
+    return f ? f->nom : std::string();
+}
+
+ClasseurXlsx::Feuille* ClasseurXlsx::FeuilleNumero(int feuille) const {
+    if (feuille < 1 || feuille > NombreFeuilles()) return nullptr;
+    Feuille* f = feuilles_[static_cast<std::size_t>(feuille - 1)].get();
+    if (!f->analysee) {
+        for (auto& [entree, octets] : entrees_)
+            if (entree == f->chemin) {
+                if (!Analyser(f->doc, octets)) return nullptr;
+                f->analysee = true;
+            }
+        if (!f->analysee) return nullptr;
+    }
+    return f;
+}
+
+namespace {
+
+// The cell element at this place, created in row and column order when missing.
+pugi::xml_node Cellule(pugi::xml_document& doc, int ligne, int colonne) {
+    pugi::xml_node feuille = doc.document_element();
+    pugi::xml_node donnees = Enfant(feuille, "sheetData");
+    const std::string p = Prefixe(feuille);
+    if (!donnees) {
+        // sheetData follows sheetFormatPr and cols when they are there.
+        pugi::xml_node avant;
+        for (const char* nom : {"sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols"})
+            if (pugi::xml_node n = Enfant(feuille, nom)) avant = n;
+        donnees = avant ? feuille.insert_child_after((p + "sheetData").c_str(), avant)
+                        : feuille.prepend_child((p + "sheetData").c_str());
+    }
+    pugi::xml_node rangee;
+    for (pugi::xml_node r : donnees.children()) {
+        if (r.type() != pugi::node_element || NomLocal(r.name()) != "row") continue;
+        const int numero = r.attribute("r").as_int();
+        if (numero == ligne) {
+            rangee = r;
+            break;
+        }
+        if (numero > ligne) {
+            rangee = donnees.insert_child_before((p + "row").c_str(), r);
+            rangee.append_attribute("r") = ligne;
+            break;
+        }
+    }
+    if (!rangee) {
+        rangee = donnees.append_child((p + "row").c_str());
+        rangee.append_attribute("r") = ligne;
+    }
+    // Rows can carry a span of their cells: let the reader work it out.
+    rangee.remove_attribute("spans");
+
+    const std::string ref = LettresColonne(colonne) + std::to_string(ligne);
+    for (pugi::xml_node c : rangee.children()) {
+        if (c.type() != pugi::node_element || NomLocal(c.name()) != "c") continue;
+        int l = 0, col = 0;
+        if (!LireReference(c.attribute("r").value(), l, col)) continue;
+        if (col == colonne) return c;
+        if (col > colonne) {
+            pugi::xml_node nouvelle = rangee.insert_child_before((p + "c").c_str(), c);
+            nouvelle.append_attribute("r") = ref.c_str();
+            return nouvelle;
+        }
+    }
+    pugi::xml_node nouvelle = rangee.append_child((p + "c").c_str());
+    nouvelle.append_attribute("r") = ref.c_str();
+    // A new cell takes the style of its row or column, as a typed one would.
+    if (rangee.attribute("customFormat").as_bool() && rangee.attribute("s"))
+        nouvelle.append_attribute("s") = rangee.attribute("s").value();
+    else if (pugi::xml_node cols = Enfant(feuille, "cols"))
+        for (pugi::xml_node col : cols.children())
+            if (col.attribute("min").as_int() <= colonne && colonne <= col.attribute("max").as_int() && col.attribute("style")) {
+                nouvelle.append_attribute("s") = col.attribute("style").value();
+                break;
+            }
+    return nouvelle;
+}
+
+// Empties a cell's value, keeping its style; true when it held a formula.
+bool Vider(pugi::xml_node c) {
+    bool formule = false;
+    while (pugi::xml_node n = c.first_child()) {
+        if (NomLocal(n.name()) == "f") formule = true;
+        c.remove_child(n);
+    }
+    c.remove_attribute("t");
+    return formule;
+}
+
+}  // namespace
+
+bool ClasseurXlsx::EcrireTexte(int feuille, int ligne, int colonne, const std::string& texte) {
+    Feuille* f = FeuilleNumero(feuille);
+    if (!f || ligne < 1 || ligne > LignesMax || colonne < 1 || colonne > ColonnesMax) return false;
+    pugi::xml_node c = Cellule(f->doc, ligne, colonne);
+    const std::string p = Prefixe(c);
+    calculsAJeter_ = Vider(c) || calculsAJeter_;
+    c.append_attribute("t") = "inlineStr";
+    pugi::xml_node t = c.append_child((p + "is").c_str()).append_child((p + "t").c_str());
+    t.append_attribute("xml:space") = "preserve";
+    t.append_child(pugi::node_pcdata).set_value(TexteXml(texte).c_str());
+    f->modifiee = true;
+    return true;
+}
+
+bool ClasseurXlsx::EcrireNombre(int feuille, int ligne, int colonne, double valeur) {
+    Feuille* f = FeuilleNumero(feuille);
+    if (!f || ligne < 1 || ligne > LignesMax || colonne < 1 || colonne > ColonnesMax) return false;
+    pugi::xml_node c = Cellule(f->doc, ligne, colonne);
+    const std::string p = Prefixe(c);
+    calculsAJeter_ = Vider(c) || calculsAJeter_;
+    c.append_child((p + "v").c_str()).append_child(pugi::node_pcdata).set_value(NombreXml(valeur).c_str());
+    f->modifiee = true;
+    return true;
+}
+
+std::string ClasseurXlsx::LireCellule(int feuille, int ligne, int colonne) const {
+    Feuille* f = FeuilleNumero(feuille);
+    if (!f) return {};
+    const std::string ref = LettresColonne(colonne) + std::to_string(ligne);
+    const pugi::xml_node donnees = Enfant(f->doc.document_element(), "sheetData");
+    for (pugi::xml_node r : donnees.children()) {
+        if (r.attribute("r").as_int() != ligne) continue;
+        for (pugi::xml_node c : r.children()) {
+            if (std::string_view(c.attribute("r").value()) != ref) continue;
+            const std::string_view genre = c.attribute("t").value();
+            if (genre == "inlineStr") return TexteChaine(Enfant(c, "is"));
+            const std::string v = Enfant(c, "v").text().get();
+            if (genre == "s") {
+                const auto i = static_cast<std::size_t>(std::strtoul(v.c_str(), nullptr, 10));
+                return i < partagees_.size() ? partagees_[i] : std::string();
+            }
+            return v;
+        }
+    }
+    return {};
+}
+
+bool ClasseurXlsx::EnregistrerSous(const fs::path& fichier) {
+    for (auto& f : feuilles_)
+        if (f->modifiee)
+            for (auto& [entree, octets] : entrees_)
+                if (entree == f->chemin) octets = Serialiser(f->doc);
+
+    if (calculsAJeter_) {
+        // The calculation chain names formula cells; one of them is now a value.
+        // Without it the spreadsheet program rebuilds the chain itself.
+        std::erase_if(entrees_, [](const auto& e) { return EndsWith(e.first, "calcChain.xml"); });
+        for (auto& [entree, octets] : entrees_) {
+            const bool types = entree == "[Content_Types].xml", rels = EndsWith(entree, ".rels");
+            if (!types && !rels) continue;
+            pugi::xml_document doc;
+            if (!Analyser(doc, octets)) continue;
+            bool change = false;
+            for (pugi::xml_node n = doc.document_element().first_child(); n;) {
+                pugi::xml_node suivant = n.next_sibling();
+                const std::string_view cible = types ? n.attribute("PartName").value() : n.attribute("Target").value();
+                if (EndsWith(cible, "calcChain.xml")) {
+                    doc.document_element().remove_child(n);
+                    change = true;
+                }
+                n = suivant;
+            }
+            if (change) octets = Serialiser(doc);
+        }
+        calculsAJeter_ = false;
+    }
+
+    std::random_device alea;
+    const fs::path temporaire =
+        fichier.parent_path() / ("." + NomUtf8(fichier.filename()) + ".tmp" + std::to_string(alea()));
+    int erreur = 0;
+    zip_t* archive = zip_open(temporaire.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    if (!archive) return false;
+    bool ok = true;
+    for (auto& [entree, octets] : entrees_) {
+        zip_source_t* source = zip_source_buffer(archive, octets.data(), octets.size(), 0);
+        if (!source || zip_file_add(archive, entree.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (source) zip_source_free(source);
+            ok = false;
+            break;
+        }
+    }
+    std::error_code ec;
+    if (!ok) {
+        zip_discard(archive);
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    fs::rename(temporaire, fichier, ec);
+    if (ec) {
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// An Office Open XML workbook (.xlsx) opened to have cells written: the sheets
+// are found by their index in the workbook's order, a written cell keeps its
+// style, texts go in as inline strings with their blanks (a text beginning
+// with "=" stays a text), numbers as numbers; every other part of the file is
+// kept as it was.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ClasseurXlsx {
+public:
+    // Reads the whole workbook; nullopt when it is missing or is no workbook.
+    static std::optional<ClasseurXlsx> Ouvrir(const std::filesystem::path& fichier);
+
+    ClasseurXlsx(ClasseurXlsx&&) noexcept;
+    ClasseurXlsx& operator=(ClasseurXlsx&&) noexcept;
+    ~ClasseurXlsx();
+
+    int NombreFeuilles() const { return static_cast<int>(feuilles_.size()); }
+    // The name of sheet `feuille` (1-based), "" beyond the workbook.
+    std::string NomFeuille(int feuille) const;
+
+    // Cell (ligne, colonne) of sheet `feuille`, all 1-based. False when the
+    // sheet does not exist or the position is outside a sheet's limits.
+    bool EcrireTexte(int feuille, int ligne, int colonne, const std::string& texte);
+    bool EcrireNombre(int feuille, int ligne, int colonne, double valeur);
+    // The cell as stored: its text (inline, shared or the bare value), "" when empty.
+    std::string LireCellule(int feuille, int ligne, int colonne) const;
+
+    // Writes the workbook under this name, through a temporary file in the same
+    // folder renamed over it. False when it cannot be written.
+    bool EnregistrerSous(const std::filesystem::path& fichier);
+
+private:
+    struct Feuille;
+    ClasseurXlsx();
+    Feuille* FeuilleNumero(int feuille) const;
+
+    // Every entry of the archive in its order, and its bytes.
+    std::vector<std::pair<std::string, std::string>> entrees_;
+    std::vector<std::unique_ptr<Feuille>> feuilles_;
+    std::vector<std::string> partagees_;  // shared strings, for reading back
+    bool calculsAJeter_ = false;          // a formula was overwritten
+};
+
+// "A", "B" ... "Z", "AA" ... for column 1, 2 ... (1-based).
+std::string LettresColonne(int colonne);

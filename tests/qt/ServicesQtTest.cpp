@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/qt/ServicesQt.h"
+#include "qt/EnvironnementQt.h"
+
+namespace {
+// Acts on the box once it is up, from inside its own loop.
+void QuandLaBoiteParait(std::function<void(QMessageBox&)> action) {
+    QTimer::singleShot(0, [action] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite) {
+            ADD_FAILURE() << "no message box is up";
+            return;
+        }
+        action(*boite);
+    });
+}
+
+QAbstractButton* Bouton(QMessageBox& boite, const QString& texte) {
+    for (QAbstractButton* b : boite.buttons())
+        if (b->text() == texte) return b;
+    return nullptr;
+}
+
+class ServicesQtTest : public ::testing::Test {
+protected:
+    void SetUp() override { ApplicationQt(); }
+    ServicesQt services;
+};
+
+TEST_F(ServicesQtTest, BoiteTitreTexteEtAvantBoite) {
+    int avant = 0;
+    services.AvantBoite = [&] { ++avant; };
+    QString titre, texte;
+    QuandLaBoiteParait([&](QMessageBox& b) {
+        titre = b.windowTitle();
+        texte = b.text();
+        EXPECT_EQ(b.icon(), QMessageBox::Warning);
+        Bouton(b, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(services.MsgBox("Première ligne\rSeconde\r\nTroisième", Msg::OKOnly + Msg::Exclamation), Msg::OK);
+    EXPECT_EQ(avant, 1);
+    EXPECT_EQ(titre, QStringLiteral("Brevalo"));
+    EXPECT_EQ(texte, QStringLiteral("Première ligne\nSeconde\nTroisième"));
+}
+
+TEST_F(ServicesQtTest, BoutonsEtFermeture) {
+    struct Cas {
+        const char* nom;
+        int style;
+        const char* bouton;  // nullptr: the box is closed with Escape
+        int reponse;
+        QMessageBox::Icon icone;
+    };
+    const Cas cas[] = {
+        {"OK alone, closed", Msg::OKOnly, nullptr, Msg::OK, QMessageBox::NoIcon},
+        {"OK/Cancel, closed", Msg::OKCancel + Msg::Critical, nullptr, Msg::Cancel, QMessageBox::Critical},
+        {"OK/Cancel, OK", Msg::OKCancel, "OK", Msg::OK, QMessageBox::NoIcon},
+        {"OK/Cancel, Cancel", Msg::OKCancel, "Annuler", Msg::Cancel, QMessageBox::NoIcon},
+        {"Yes/No/Cancel, closed", Msg::YesNoCancel + Msg::Question, nullptr, Msg::Cancel, QMessageBox::Question},
+        {"Yes/No/Cancel, No", Msg::YesNoCancel, "Non", Msg::No, QMessageBox::NoIcon},
+        {"Yes/No/Cancel, Yes", Msg::YesNoCancel, "Oui", Msg::Yes, QMessageBox::NoIcon},
+        {"Yes/No, closed counts as No", Msg::YesNo + Msg::Information, nullptr, Msg::No, QMessageBox::Information},
+        {"Yes/No, Yes", Msg::YesNo + Msg::Exclamation, "Oui", Msg::Yes, QMessageBox::Warning},
+    };
+    for (const Cas& c : cas) {
+        int boutons = 0;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QuandLaBoiteParait([&](QMessageBox& b) {
+            boutons = int(b.buttons().size());
+            icone = b.icon();
+            if (c.bouton) Bouton(b, QString::fromUtf8(c.bouton))->click();
+            else QTest::keyClick(&b, Qt::Key_Escape);
+        });
+        EXPECT_EQ(services.MsgBox("Question ?", c.style), c.reponse) << c.nom;
+        EXPECT_EQ(icone, c.icone) << c.nom;
+        const int attendus = (c.style & 7) == Msg::OKOnly ? 1 : (c.style & 7) == Msg::YesNoCancel ? 3 : 2;
+        EXPECT_EQ(boutons, attendus) << c.nom;
+    }
+}
+
+TEST_F(ServicesQtTest, EcranSansGestionnaireDeFenetres) {
+    // Offscreen, no frame: the inside of the maximised window is the whole area.
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QRect dispo = ecran->availableGeometry();
+    const double dpiX = ecran->logicalDotsPerInchX(), dpiY = ecran->logicalDotsPerInchY();
+    GeometrieEcran g = services.EcranMaximise();
+    EXPECT_FLOAT_EQ(g.LargeurExterieure, float(dispo.width() * 1440.0 / dpiX));
+    EXPECT_FLOAT_EQ(g.HauteurExterieure, float(dispo.height() * 1440.0 / dpiY));
+    EXPECT_FLOAT_EQ(g.LargeurInterieure, g.LargeurExterieure);
+    EXPECT_FLOAT_EQ(g.HauteurInterieure, g.HauteurExterieure);
+    MargesCadre m = MargesCadreFenetre();
+    EXPECT_EQ(m.gauche + m.haut + m.droite + m.bas, 0);
+}
+
+TEST_F(ServicesQtTest, HorlogeSablierEtTirages) {
+    double avant = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    double t = services.Timer();
+    double apres = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    if (apres >= avant) {  // not across midnight
+        EXPECT_GE(t, avant);
+        EXPECT_LE(t, apres);
+    }
+    services.Attendre(0.05);
+    if (t < 86000) {
+        EXPECT_GE(services.Timer() - t, 0.04);
+    }
+
+    services.Sablier(true);
+    services.Sablier(true);  // twice on is still one override
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    services.Sablier(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Seeded from the clock: two runs do not draw the same numbers.
+    ServicesQt autre;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ServicesQt troisieme;
+    EXPECT_NE(autre.Rnd(), troisieme.Rnd());
+}
+}  // namespace
