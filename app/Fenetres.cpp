@@ -1,5 +1,6 @@
 #include "app/Fenetres.h"
 
+#include "composition/Form9.h"
 #include "home/Form1.h"
 #include "registration/Form2.h"
 
@@ -27,6 +28,7 @@ void EnregistrerProvisoire(Application& app, int code, const char* caption) {
 void EnregistrerFenetres(Application& app, ModulePartage& m) {
     Enregistrer<Form1>(app, m);
     Enregistrer<Form2>(app, m);
-    EnregistrerProvisoire(app, 9, "   BREVALO.    Composition et affichage des séries ");
+    EnregistrerProvisoire(app, 3, "   BREVALO.          Affichage des rondes et saisie des résultats !");
+    Enregistrer<Form9>(app, m);
     EnregistrerProvisoire(app, 20, "   BREVALO.          Système suise  !");
 }

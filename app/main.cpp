@@ -5,16 +5,21 @@
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/qt/FrontEndQt.h"
+#include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/Polices.h"
 #include "platform/qt/ServicesQt.h"
+#include "sheets/RessourcesParDefaut.h"
 
 int main(int argc, char** argv) {
     // The name comes first: the message boxes bear it.
     QApplication::setApplicationName(QStringLiteral("Brevalo"));
     QApplication qt(argc, argv);
     EnregistrerSubstitutionsPolices();
+    // The organiser's own bitmaps and templates are never replaced.
+    InstallerRessourcesParDefaut();
 
     ServicesQt services;
+    InstallerImprimanteQt(services);
     ModulePartage module;
     Application app(services);
     EnregistrerFenetres(app, module);

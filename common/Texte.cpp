@@ -1,6 +1,7 @@
 #include "common/Texte.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "common/Utf8.h"
@@ -154,8 +155,12 @@ std::string CadreGauche(std::string_view texte, std::size_t n) {
 std::string NombreEnTexte(double valeur) {
     // An infinite or undefined value has no written form that reads back.
     if (!std::isfinite(valeur) || valeur == 0) return "0";
+    if (valeur == std::trunc(valeur) && std::fabs(valeur) < 1e15) {
+        // Whole: every digit, never an exponent (a licence number stays readable).
+        return std::to_string(static_cast<std::int64_t>(valeur));
+    }
     char tampon[64];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 15);
     if (erreur != std::errc()) return "0";
     return std::string(tampon, fin);
 }

@@ -66,10 +66,10 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Label1.Caption = " Combien de Rondes ?";
     Label1.SetBackColor(Orange);
     Police_(Label1, 12, true, true);
-    Label1.Left = 240, Label1.Top = 600, Label1.Width = 2535, Label1.Height = 375;
+    Label1.Left = 120, Label1.Top = 600, Label1.Width = 2700, Label1.Height = 375;
     Text2.SetBackColor(VertClair);
     Police_(Text2, 18, true, true);
-    Text2.Left = 2880, Text2.Top = 480, Text2.Width = 975, Text2.Height = 615;
+    Text2.Left = 2940, Text2.Top = 480, Text2.Width = 975, Text2.Height = 615;
     Command6.Caption = "O K";
     Police_(Command6, 14.25f, true, false);
     Command6.Left = 4080, Command6.Top = 480, Command6.Width = 975, Command6.Height = 615;

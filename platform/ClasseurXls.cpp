@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/NombreOrdinaire.h"
+#include "common/Texte.h"
 
 std::unique_ptr<ClasseurXls> ClasseurXls::Ouvrir(const std::filesystem::path& fichier) {
     std::error_code ec;
@@ -42,9 +42,9 @@ std::optional<std::string> ClasseurXls::Cellule(int feuille, int ligne, int colo
         return std::string();
     switch (valeur.type) {
         case FREEXL_CELL_INT:
-            return NombreOrdinaire(static_cast<double>(valeur.value.int_value));
+            return NombreEnTexte(static_cast<double>(valeur.value.int_value));
         case FREEXL_CELL_DOUBLE:
-            return NombreOrdinaire(valeur.value.double_value);
+            return NombreEnTexte(valeur.value.double_value);
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
         case FREEXL_CELL_DATE:

@@ -4,7 +4,8 @@
 
 MSFlexGrid::MSFlexGrid(Fenetre& f, std::string nom, Controle* conteneur)
     : Controle(f, std::move(nom), GenreControle::Grid, conteneur) {
-    Redimensionner(rows_, cols_);
+    rows_ = cols_ = 0;
+    Redimensionner(2, 2);
 }
 
 void MSFlexGrid::Redimensionner(int rows, int cols) {
@@ -37,13 +38,16 @@ void MSFlexGrid::SetRows(int n) { Redimensionner(n, cols_); }
 void MSFlexGrid::SetCols(int n) { Redimensionner(rows_, n); }
 
 void MSFlexGrid::SetFixedRows(int n) {
+    // The first scrollable row comes right after the fixed ones.
     fixedRows_ = n;
+    topRow_ = n;
     Recadrer();
     Modifie();
 }
 
 void MSFlexGrid::SetFixedCols(int n) {
     fixedCols_ = n;
+    leftCol_ = n;
     Recadrer();
     Modifie();
 }

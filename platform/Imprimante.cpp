@@ -1,7 +1,7 @@
 #include "platform/Imprimante.h"
 
 #include "common/Texte.h"
-#include "platform/NombreOrdinaire.h"
+#include "common/Texte.h"
 
 std::vector<std::string> DocumentImprime::Textes(std::size_t page) const {
     std::vector<std::string> textes;
@@ -155,7 +155,7 @@ void Imprimante::Ecrire(const std::string& texte) {
 }
 
 void Imprimante::EcrireNombre(double valeur) {
-    const std::string chiffres = NombreOrdinaire(valeur);
+    const std::string chiffres = NombreEnTexte(valeur);
     Ecrire((chiffres[0] == '-' ? "" : " ") + chiffres + " ");
 }
 

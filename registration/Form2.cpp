@@ -9,6 +9,7 @@
 #include "registration/FormatTournoi.h"
 #include "registration/Inscription.h"
 #include "registration/Inscrits.h"
+#include "registration/ListeImprimee.h"
 #include "registration/SerieSuisse.h"
 
 namespace {
@@ -40,7 +41,11 @@ void Placer(Controle& c, float top, float left, float width, float height) {
 float Droite_(const Controle& c) { return c.Left + c.Width; }
 }  // namespace
 
-Form2::Form2(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Form2"), m_(m) {
+Form2::Form2(Application& app, ModulePartage& m)
+    : Fenetre(app, CodeFenetre, "Form2"),
+      m_(m),
+      cartes_(m, app.Svc(),
+              {Text1, Text2, Text3, Text10, Command8, Command16, Command21, Frame2, Frame3, [this] { ImprimerIndication(); }}) {
     BackColor = Bordeaux;
     ForeColor = Jaune;
     Font.Name = "Arial";
@@ -193,12 +198,22 @@ Form2::Form2(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command17.Click = [this] { Command17_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
-    Command18.Click = [this] { App().Quitter(); };
+    Command18.Click = [this] {
+        // A half-filled sheet of cards is printed, not lost.
+        ImprimerFeuilleEnAttente(m_, Svc());
+        App().Quitter();
+    };
 
-    // The licensee lists, the printed list and the player cards come next.
-    for (auto* b : {&Command4, &Command6, &Command7, &Command8, &Command9, &Command10, &Command11, &Command12,
-                    &Command13, &Command14, &Command15, &Command16, &Command19, &Command20, &Command21})
-        b->Click = [this] { Svc().Beep(); };
+    Command4.Click = [this] { ChargerListeLicencies(Svc(), Listes(), ListeLicencies::Nationale); };
+    Command6.Click = [this] { ChargerListeLicencies(Svc(), Listes(), ListeLicencies::Regionale); };
+    List2.Click = [this] { ChoisirLicencie(Listes(), {Text1, Text2, Text3, Text10}, List2.ListIndex()); };
+    Command7.Click = [this] { ImprimerListeInscrits(m_, Svc()); };
+    Command8.Click = [this] { cartes_.Command8_Click(); };
+    Command16.Click = [this] { cartes_.Command16_Click(); };
+    Command21.Click = [this] { cartes_.Command21_Click(); };
+    for (int i = 0; i < 7; ++i) titres[static_cast<std::size_t>(i)].first->Click = [this, i] { cartes_.Titre_Click(9 + i); };
+    Command19.Click = [this] { cartes_.Command19_Click(); };
+    Command20.Click = [this] { cartes_.Command20_Click(); };
 }
 
 void Form2::Load() {
@@ -219,8 +234,13 @@ void Form2::Load() {
     Font.Name = "Arial";
     Font.Bold = true;
     List3.SetListIndex(EntreeDuCode(m_.TableJoueurs[500]));
+    ImprimerIndication();
+}
 
+void Form2::ImprimerIndication() {
     const float v = m_.EchelleVerticale;
+    Font.Name = "Arial";
+    Font.Bold = true;
     Font.Size = 8 * v;
     CurrentX = List3.Left;
     CurrentY = 5000 * v;
@@ -549,6 +569,7 @@ void Form2::Command2_Click() {
 }
 
 void Form2::Command3_Click() {
+    ImprimerFeuilleEnAttente(m_, Svc());
     ViderTableJoueurs(m_);
     // The next opening starts from empty tables, even of this same tournament.
     m_.TournoiEnMemoire.clear();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/Module.h"
+#include "registration/CartesJoueurs.h"
+#include "registration/Licencies.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
 
@@ -16,6 +18,8 @@ public:
     void Load() override;
     // Prints the window's headings and puts the help over the licensee list.
     void Affichage();
+    // The hint above the format list, printed again after a card.
+    void ImprimerIndication();
 
     // Labels first: like any lightweight control they stand beneath the
     // buttons, fields and lists that overlap them.
@@ -70,6 +74,7 @@ public:
     FileListBox File2{*this, "File2"};
 
 private:
+    ControlesLicencies Listes() { return {Command4, Command6, List2, Text11, Text12, Label5, Label6}; }
     void Disposer();
     void DisposerCadres();
     void RafraichirListe();
@@ -94,4 +99,5 @@ private:
     };
     Saisie saisieMemorisee_;
     ModulePartage& m_;
+    CartesJoueurs cartes_;
 };

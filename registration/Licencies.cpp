@@ -116,7 +116,7 @@ std::string LigneImport(int rang, const std::string& nom, const std::string& pre
 
 std::string TexteAideListes() {
     const std::string q = "\"";
-    const std::string pieces[] = {
+    const std::string morceaux[] = {
         "  ",
         "   Attention Les fichiers : ",
         "    " + q + " Liste Régionale.xls " + q + "  ",
@@ -130,7 +130,7 @@ std::string TexteAideListes() {
         "\r",
     };
     std::string texte;
-    for (const std::string& p : pieces) texte += p + "\r\n";
+    for (const std::string& p : morceaux) texte += p + "\r\n";
     return texte;
 }
 

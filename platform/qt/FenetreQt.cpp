@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/qt/FrontEndQt.h"
+#include "platform/qt/GrilleQt.h"
 #include "platform/qt/Polices.h"
 #include "platform/qt/Touches.h"
 
@@ -60,6 +61,7 @@ void FenetreQt::Relier(Controle& c, QWidget& w) {
     }
 
     Controle* pc = &c;
+    if (auto* g = dynamic_cast<GrilleQt*>(&w)) g->Livrer = [this](const std::function<void()>& a) { Livrer(a); };
     if (auto* b = qobject_cast<QPushButton*>(&w)) {
         connect(b, &QPushButton::clicked, this, [this, pc] { Livrer([pc] { pc->UtilisateurClique(); }); });
     } else if (auto* ligne = qobject_cast<QLineEdit*>(&w)) {

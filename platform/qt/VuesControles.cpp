@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/qt/GrilleQt.h"
 #include "platform/qt/Polices.h"
 
 namespace {
@@ -142,9 +143,9 @@ QWidget* CreerVue(Controle& c, QWidget* parent) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
     }
+    case GenreControle::Grid: return CreerVueGrille(static_cast<MSFlexGrid&>(c), parent);
     case GenreControle::DirListBox:
-    case GenreControle::FileListBox:
-    case GenreControle::Grid: return nullptr;
+    case GenreControle::FileListBox: return nullptr;
     }
     return nullptr;
 }
@@ -184,6 +185,7 @@ void SynchroniserVue(const Controle& c, QWidget& w, EtatVue& etat, const Echelle
         Colorer(c, l, QPalette::Window, QPalette::WindowText);
         break;
     }
+    case GenreControle::Grid: SynchroniserGrille(static_cast<const MSFlexGrid&>(c), w, e); break;
     default: break;
     }
 

@@ -93,16 +93,17 @@ TEST(CadreGauche, CompleteOuCoupeEnCaracteres) {
     EXPECT_EQ(CadreGauche("abc", 0), "");
 }
 
-TEST(NombreEnTexte, FormeLaPlusCourteAvecUnPoint) {
+TEST(NombreEnTexte, FormeOrdinaireAvecUnPoint) {
     const std::pair<double, const char*> cas[] = {
         {12, "12"},  {1.5, "1.5"},    {-3, "-3"},        {0.1, "0.1"},   {0, "0"},
         {-0.0, "0"}, {2000, "2000"},  {1234567, "1234567"}, {-12.25, "-12.25"},
+        {100000, "100000"}, {123456789012.0, "123456789012"}, {1.0 / 3, "0.333333333333333"},
         {std::numeric_limits<double>::infinity(), "0"}, {std::nan(""), "0"},
     };
     for (const auto& [v, t] : cas) EXPECT_EQ(NombreEnTexte(v), t) << v;
-    // Whatever it writes reads back as the same number.
-    for (double v : {1.0 / 3, 1e20, 1e-7, 123456.789})
-        EXPECT_DOUBLE_EQ(ValeurNumerique(NombreEnTexte(v)), v) << NombreEnTexte(v);
+    // Whatever it writes reads back as the number (to 15 significant digits).
+    for (double v : {1e20, 1e-7, 123456.789, 0.1 + 0.2})
+        EXPECT_NEAR(ValeurNumerique(NombreEnTexte(v)), v, std::fabs(v) * 1e-14) << NombreEnTexte(v);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/ClasseurXls.h"
-#include "platform/NombreOrdinaire.h"
+#include "common/Texte.h"
 #include "support/DossierTemporaire.h"
 
 namespace {
@@ -65,13 +65,5 @@ TEST(ClasseurXls, FeuilleAbsente) {
     EXPECT_EQ(classeur->Cellule(1, 5, 3), "Jean\nLuc") << "a text keeps its line break; the import clears it";
 }
 
-TEST(NombreOrdinaire, FormeOrdinaire) {
-    struct Cas {
-        double valeur;
-        const char* texte;
-    } cas[] = {{1850.0, "1850"}, {12.5, "12.5"}, {0, "0"}, {-3, "-3"}, {100000, "100000"},
-               {123456789012.0, "123456789012"}, {0.1, "0.1"}, {-0.25, "-0.25"}, {1.0 / 3, "0.333333333333333"}};
-    for (const Cas& c : cas) EXPECT_EQ(NombreOrdinaire(c.valeur), c.texte) << c.valeur;
-}
 
 }  // namespace
