@@ -8,6 +8,7 @@
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/Polices.h"
 #include "platform/qt/ServicesQt.h"
+#include "sheets/ModelesParDefaut.h"
 #include "sheets/RessourcesParDefaut.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     EnregistrerSubstitutionsPolices();
     // The organiser's own bitmaps and templates are never replaced.
     InstallerRessourcesParDefaut();
+    InstallerModelesParDefaut();
 
     ServicesQt services;
     InstallerImprimanteQt(services);
