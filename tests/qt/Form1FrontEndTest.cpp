@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,8 +33,11 @@ TEST(Form1FrontEnd, DemarrageSaisieEtQuitter) {
     EXPECT_EQ(app.Focus(), &f.Text1);
     EXPECT_EQ(QApplication::focusWidget(), saisie);
 
-    QTest::keyClicks(saisie, "Open d'Arras");
-    EXPECT_EQ(f.Text1.Text(), "Open d'Arras");
+    QTest::keyClicks(saisie, "Open d'Arras ");
+    // An accented letter, as a French keyboard types it (no key code of its own).
+    QKeyEvent eAigu(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
+    QCoreApplication::sendEvent(saisie, &eAigu);
+    EXPECT_EQ(f.Text1.Text(), "Open d'Arras é");
     auto* ouvrir = qobject_cast<QPushButton*>(frontEnd.WidgetDe(f.Command1));
     ASSERT_NE(ouvrir, nullptr);
     EXPECT_EQ(ouvrir->text().toStdString(), f.Command1.Caption);
