@@ -80,9 +80,9 @@ bool AjusterJoueurFictif(ModulePartage& m, bool composer) {
 
 LectureInscrits LireInscrits(const std::string& nomTournoi) {
     LectureInscrits lecture;
-    for (const auto& nom : IndexDesInscrits(nomTournoi)) {
-        if (auto fiche = LireFicheJoueur(CheminFicheJoueur(nomTournoi, nom))) lecture.fiches.push_back(std::move(*fiche));
-        else lecture.illisibles.push_back(nom);
+    for (auto& inscrit : LireFichesInscrits(nomTournoi)) {
+        if (inscrit.fiche) lecture.fiches.push_back(std::move(*inscrit.fiche));
+        else lecture.illisibles.push_back(std::move(inscrit.fichier));
     }
     return lecture;
 }

@@ -24,6 +24,34 @@ std::vector<int> OrdreCp(ModulePartage& m, int n) {
     return ordre;
 }
 
+std::vector<Inscrit> LireFichesInscrits(const std::string& nomTournoi, std::size_t limite) {
+    std::vector<std::string> index = IndexDesInscrits(nomTournoi);
+    if (index.size() > limite) index.resize(limite);
+    std::vector<Inscrit> inscrits;
+    for (auto& fichier : index) {
+        auto fiche = LireFicheJoueur(CheminFicheJoueur(nomTournoi, fichier));
+        inscrits.push_back({std::move(fichier), std::move(fiche)});
+    }
+    return inscrits;
+}
+
+std::vector<int> OrdreCpDesInscrits(ModulePartage& m, const std::vector<Inscrit>& inscrits) {
+    const int n = static_cast<int>(inscrits.size());
+    for (std::size_t i = 0; i < inscrits.size(); ++i) {
+        const auto& fiche = inscrits[i].fiche;
+        m.FichiersJoueurs[i] = fiche ? fiche->NomPrenom.EnTexte() : "";
+        m.CpFichiers[i] = fiche ? fiche->Cp.EnNombre() : 0;
+    }
+    return OrdreCp(m, n);
+}
+
+FicheJoueur FicheAffichee(FicheJoueur fiche) {
+    if (fiche.Club.EnTexte().empty()) fiche.Club = Valeur::DeTexte("Joueur isolé ");
+    if (fiche.Cp.EnNombre() == 0) fiche.Cp = Valeur::DeTexte("  NC ");
+    if (fiche.NumeroLicence.EnNombre() == 0) fiche.NumeroLicence = Valeur::DeTexte("  NC ");
+    return fiche;
+}
+
 std::vector<ChampEnregistrement> LigneListe(std::string numero, std::string nom, std::string club, std::string cp,
                                             std::string numLic) {
     return {{std::move(numero), 8}, {std::move(nom), 26}, {std::move(club), 15}, {std::move(cp), 12},
@@ -42,16 +70,9 @@ std::string LicenceAlignee(const std::string& licence) {
 
 ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
     m.TournoiSuisse = false;
-    std::vector<std::string> index = IndexDesInscrits(m.NomTournoi);
-    // The working tables end at entry 200; the registration refuses more.
-    if (index.size() > static_cast<std::size_t>(MaxInscrits)) index.resize(MaxInscrits);
-    const int n = static_cast<int>(index.size());
-
-    for (int i = 0; i < n; ++i) {
-        const auto fiche = LireFicheJoueur(CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(i)]));
-        m.FichiersJoueurs[static_cast<std::size_t>(i)] = fiche ? fiche->NomPrenom.EnTexte() : "";
-        m.CpFichiers[static_cast<std::size_t>(i)] = fiche ? fiche->Cp.EnNombre() : 0;
-    }
+    const std::vector<Inscrit> inscrits = LireFichesInscrits(m.NomTournoi);
+    const int n = static_cast<int>(inscrits.size());
+    const std::vector<int> ordre = OrdreCpDesInscrits(m, inscrits);
 
     // Emptied first, so that no record of a longer list stays behind.
     const fs::path document = DossierDonnees(m.NomTournoi) / "LISTE des INSCRITS.Doc";
@@ -62,22 +83,18 @@ ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
     EcrireEnregistrement(document, 2, LigneListe("\r n° ", " Nom ", " Club ", " CP ", " Num Lic \r"));
 
     ListeInscrits liste;
-    const std::vector<int> ordre = OrdreCp(m, n);
     for (int k = 1; k <= n; ++k) {
-        // Read again by its own file name: a file whose content names another
+        // Rewritten under its own file name: a file whose content names another
         // player must not make the ranking write over that other file.
-        const fs::path fichier = CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(ordre[static_cast<std::size_t>(k - 1)])]);
-        const auto lue = LireFicheJoueur(fichier);
-        FicheJoueur fiche = lue.value_or(FicheJoueur{});
-        if (fiche.Club.EnTexte().empty()) fiche.Club = Valeur::DeTexte("Joueur isolé ");
-        if (fiche.Cp.EnNombre() == 0) fiche.Cp = Valeur::DeTexte("  NC ");
-        if (fiche.NumeroLicence.EnNombre() == 0) fiche.NumeroLicence = Valeur::DeTexte("  NC ");
+        const Inscrit& inscrit = inscrits[static_cast<std::size_t>(ordre[static_cast<std::size_t>(k - 1)])];
+        const fs::path fichier = CheminFicheJoueur(m.NomTournoi, inscrit.fichier);
+        FicheJoueur fiche = FicheAffichee(inscrit.fiche.value_or(FicheJoueur{}));
         const std::string nom = fiche.NomPrenom.EnTexte(), club = fiche.Club.EnTexte(), cp = fiche.Cp.EnTexte(),
                           licence = fiche.NumeroLicence.EnTexte();
         liste.lignes.push_back(std::to_string(k) + "   " + nom + "   " + club + "   (" + cp + ")" + "   (" + licence + ")");
         fiche.Rang = Valeur::DeNombre(k);
         // A file that could not be read is listed but not written over.
-        if (lue) EcrireFicheJoueur(fichier, fiche);
+        if (inscrit.fiche) EcrireFicheJoueur(fichier, fiche);
         EcrireEnregistrement(document, static_cast<std::size_t>(k) + 2,
                              LigneListe("\r" + std::to_string(k), nom, club, cp, LicenceAlignee(licence)));
     }

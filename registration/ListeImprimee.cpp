@@ -43,24 +43,12 @@ void ImprimerListeInscrits(ModulePartage& m, Services& svc) {
     p.Print();
     p.SetFontBold(false);
 
-    std::vector<std::string> index = IndexDesInscrits(m.NomTournoi);
-    if (index.size() > static_cast<std::size_t>(MaxInscrits)) index.resize(MaxInscrits);
-    const int n = static_cast<int>(index.size());
-    for (int i = 0; i < n; ++i) {
-        const auto fiche = LireFicheJoueur(CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(i)]));
-        m.FichiersJoueurs[static_cast<std::size_t>(i)] = fiche ? fiche->NomPrenom.EnTexte() : "";
-        m.CpFichiers[static_cast<std::size_t>(i)] = fiche ? fiche->Cp.EnNombre() : 0;
-    }
-
-    const std::vector<int> ordre = OrdreCp(m, n);
+    const std::vector<Inscrit> inscrits = LireFichesInscrits(m.NomTournoi);
+    const int n = static_cast<int>(inscrits.size());
+    const std::vector<int> ordre = OrdreCpDesInscrits(m, inscrits);
     for (int k = 1; k <= n; ++k) {
         const auto choisi = static_cast<std::size_t>(ordre[static_cast<std::size_t>(k - 1)]);
-        // Read again by its own file name, not by the name it holds: a file
-        // whose content names another player still gives its own row.
-        FicheJoueur fiche = LireFicheJoueur(CheminFicheJoueur(m.NomTournoi, index[choisi])).value_or(FicheJoueur{});
-        if (fiche.Club.EnTexte().empty()) fiche.Club = Valeur::DeTexte("Joueur isolé ");
-        if (fiche.Cp.EnNombre() == 0) fiche.Cp = Valeur::DeTexte("  NC ");
-        if (fiche.NumeroLicence.EnNombre() == 0) fiche.NumeroLicence = Valeur::DeTexte("  NC ");
+        const FicheJoueur fiche = FicheAffichee(inscrits[choisi].fiche.value_or(FicheJoueur{}));
 
         p.SetFontSize(10);
         p.SetFontBold(false);

@@ -30,18 +30,12 @@ void Numeroter(ModulePartage& m, int n, int place) {
 }
 
 // The sorted arrays from the player files; false when a file cannot be read.
-bool TrierParCp(ModulePartage& m, const std::vector<std::string>& index) {
-    const int n = static_cast<int>(index.size());
-    for (int i = 0; i < n; ++i) {
-        const auto fiche = LireFicheJoueur(CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(i)]));
-        if (!fiche) return false;
-        m.FichiersJoueurs[static_cast<std::size_t>(i)] = fiche->NomPrenom.EnTexte();
-        m.CpFichiers[static_cast<std::size_t>(i)] = fiche->Cp.EnNombre();
-    }
-    const std::vector<int> ordre = OrdreCp(m, n);
-    for (int k = 0; k < n; ++k) {
-        const auto fiche = LireFicheJoueur(CheminFicheJoueur(m.NomTournoi, index[static_cast<std::size_t>(ordre[static_cast<std::size_t>(k)])]));
-        if (!fiche) return false;
+bool TrierParCp(ModulePartage& m, const std::vector<Inscrit>& inscrits) {
+    for (const Inscrit& i : inscrits)
+        if (!i.fiche) return false;
+    const std::vector<int> ordre = OrdreCpDesInscrits(m, inscrits);
+    for (std::size_t k = 0; k < ordre.size(); ++k) {
+        const auto& fiche = inscrits[static_cast<std::size_t>(ordre[k])].fiche;
         const std::string club = fiche->Club.EnTexte();
         const auto place = static_cast<std::size_t>(k + 1);
         m.NomsTries[place] = fiche->NomPrenom.EnTexte();
@@ -80,10 +74,9 @@ void PreparerSerieSuisse(ModulePartage& m, Services& svc) {
         m.TournoiSuisse = true;
         n = static_cast<int>(IndexDesInscrits(m.NomTournoi).size());
     } else {
-        std::vector<std::string> index = IndexDesInscrits(m.NomTournoi);
-        if (index.size() > PlacesSuisses) index.resize(PlacesSuisses);
-        n = static_cast<int>(index.size());
-        if (!TrierParCp(m, index)) return;
+        const std::vector<Inscrit> inscrits = LireFichesInscrits(m.NomTournoi, PlacesSuisses);
+        n = static_cast<int>(inscrits.size());
+        if (!TrierParCp(m, inscrits)) return;
         for (int numero = 1; numero <= PlacesSuisses; ++numero) Numeroter(m, numero, numero <= n ? numero : 0);
         m.Reponse = 0;
         m.Reponse = svc.MsgBox(
