@@ -275,6 +275,8 @@ bool Form9::Garde() {
 
 bool Form9::EnregistrerMemoires() {
     if (!Garde()) return false;
+    // Nothing composed: the table in memory is no composition to mark as saved.
+    if (!composee_) return false;
     if (EnregistrerTableJoueurs(m_)) return true;
     m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " La composition ne peut pas être enregistrée dans le dossier" +
                                   " « Données » du tournoi ! ",

@@ -15,8 +15,9 @@ public:
     void Load() override;
     // Shows the composition held in the player table and the plan.
     void AfficherComposition();
-    // Writes "Mémoires" unless the rounds frame is open (a beep) or a manual
-    // numbering is unsaved (a message). True when it was written.
+    // Writes "Mémoires" unless the rounds frame is open (a beep), a manual
+    // numbering is unsaved (a message) or nothing was composed. True when it
+    // was written.
     bool EnregistrerMemoires();
     // Whether a composition is in the grid (false when none could be made).
     bool Composee() const { return composee_; }

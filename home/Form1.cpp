@@ -402,7 +402,9 @@ void Form1::List2_Click() {
         return;
     }
     // The personal names belong to a tournament: there must be one.
-    if (m_.NomTournoi.empty() || !DefautDeNomDeTournoi(m_.NomTournoi).empty()) {
+    // ...and the one named in the entry: a new name typed after choosing
+    // another tournament must not edit that other tournament's names.
+    if (m_.NomTournoi.empty() || Text1.Text() != m_.NomTournoi || !DefautDeNomDeTournoi(m_.NomTournoi).empty()) {
         Svc().Beep();
         m_.Reponse = Svc().MsgBox(std::string("                          ATTENTION ! ") + "\r\r" +
                                       "Choisissez ou créez d'abord le tournoi,\r" +

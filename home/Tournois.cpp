@@ -10,6 +10,8 @@ std::vector<std::string> ListerTournois() { return SousDossiers(DossierTournois(
 
 std::string DefautDeNomDeTournoi(const std::string& nom) {
     if (NombreCaracteres(nom) > 30) return "le nom dépasse 30 caractères";
+    // The shared copy of the personal series names lies beside the tournaments.
+    if (Minuscules(nom) == Minuscules("NomsSériesPerso")) return "le nom est celui d'un fichier du programme";
     return DefautDeNomDeFichier(nom);
 }
 

@@ -89,7 +89,11 @@ std::string Serialiser(const pugi::xml_document& doc) {
 bool LireReference(std::string_view ref, int& ligne, int& colonne) {
     std::size_t i = 0;
     colonne = 0;
-    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') colonne = colonne * 26 + (ref[i++] - 'A' + 1);
+    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') {
+        colonne = colonne * 26 + (ref[i++] - 'A' + 1);
+        // A damaged reference must not overflow: no sheet goes that far.
+        if (colonne > ColonnesMax) return false;
+    }
     if (i == 0 || i == ref.size()) return false;
     ligne = 0;
     for (; i < ref.size(); ++i) {

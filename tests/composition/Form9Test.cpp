@@ -3,6 +3,7 @@
 #include "Tournoi.h"
 #include "common/Texte.h"
 #include "composition/AffichageComposition.h"
+#include "composition/Composition.h"
 #include "composition/Helvete.h"
 #include "sheets/ClasseurXlsx.h"
 #include "registration/DonneesTournoi.h"
@@ -423,6 +424,21 @@ TEST_F(Composition, UnFichierIllisibleEstSignaleEtRienNEstCompose) {
     f->Command2.UtilisateurClique();
     EXPECT_EQ(services.bips, bips + 1);
     EXPECT_FALSE(std::filesystem::exists(Donnees("Mémoires")));
+}
+
+// The print saves the table only when there is a composition: otherwise the
+// stale table would be marked as a saved composition of the tournament.
+TEST_F(Composition, RienDeComposeLImpressionNEnregistreRien) {
+    Inscrire(7);
+    std::filesystem::create_symlink(dossier.Programme() / "nulle part", dossier.Tournois() / "Open" / "Fantôme");
+    ++inscrits;
+    Repondre({Msg::No, Msg::OK});
+    Form9* f = Ouvrir(8);
+    ASSERT_FALSE(f->Composee());
+    f->Command3.UtilisateurClique();
+    EXPECT_FALSE(std::filesystem::exists(Donnees("Mémoires")));
+    EXPECT_FALSE(CompositionEnregistree("Open"));
+    EXPECT_EQ(m.TableJoueurs[500].EnTexte(), "");
 }
 
 }  // namespace

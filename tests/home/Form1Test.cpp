@@ -320,7 +320,7 @@ TEST_F(Accueil, SuppressionNeSuitPasLesLiens) {
 
 TEST_F(Accueil, NomsRefusesPourUnDossier) {
     Form1& f = Ouvrir();
-    for (std::string nom : {"a/b", "..", "   ", " . .", "x:y", "Coupe?", "con", "a\\b"}) {
+    for (std::string nom : {"a/b", "..", "   ", " . .", "x:y", "Coupe?", "con", "a\\b", "nomsSériesperso"}) {
         SCOPED_TRACE(nom);
         services.Repondre(Msg::OK);
         f.Text1.UtilisateurSaisit(nom);
@@ -412,6 +412,19 @@ TEST_F(Accueil, NomsPersonnelsSansTournoiRefuses) {
     EXPECT_FALSE(f.Frame1.Visible);
     EXPECT_EQ(f.List2.ListIndex(), 2);
     EXPECT_FALSE(std::filesystem::exists(dossier.Tournois() / "Données"));
+}
+
+TEST_F(Accueil, NomsPersonnelsDUnNouveauNomApresUnChoixRefuses) {
+    Tournoi("Coupe");
+    Form1& f = Ouvrir();
+    f.List1.UtilisateurChoisit(1);
+    // Typed over the chosen tournament's name, without a click in the entry.
+    f.Text1.UtilisateurSaisit("Autre");
+    services.Repondre(Msg::OK);
+    f.List2.UtilisateurChoisit(4);
+    EXPECT_EQ(services.boites.size(), 1u);
+    EXPECT_FALSE(f.Frame1.Visible);
+    EXPECT_FALSE(std::filesystem::exists(dossier.Tournois() / "Coupe" / "Données" / "NomsSériesPerso"));
 }
 
 TEST_F(Accueil, GuillemetRefuseDansLesNomsDeSeries) {

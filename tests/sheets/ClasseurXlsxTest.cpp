@@ -160,6 +160,27 @@ struct VirguleDecimale : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
+// A damaged reference in a template (far too many letters) is passed over
+// like any cell it cannot place, not computed into an overflowing column.
+TEST_F(Classeur, ReferenceDeCelluleDemesureeIgnoree) {
+    const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    EcrireArchive(Fichier("abime.xlsx"), {
+        {"xl/workbook.xml", R"(<?xml version="1.0" encoding="UTF-8"?><workbook )" + ns +
+                                R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)"
+                                R"(<sheet name="F" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Type=")" + rel + R"(worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/worksheets/sheet1.xml", R"(<?xml version="1.0" encoding="UTF-8"?><worksheet )" + ns +
+                                         R"(><sheetData><row r="2"><c r="ZZZZZZZZZZZZZZZZ2"><v>1</v></c></row></sheetData></worksheet>)"},
+    });
+    auto c = ClasseurXlsx::Ouvrir(Fichier("abime.xlsx"));
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->EcrireNombre(1, 2, 3, 5));
+    EXPECT_EQ(c->LireCellule(1, 2, 3), "5");
+}
+
 TEST_F(Classeur, NombresAvecUnPointQuelleQueSoitLaLangue) {
     ClasseurEtranger(Fichier("etranger.xlsx"));
     const std::locale ancienne = std::locale::global(std::locale(std::locale::classic(), new VirguleDecimale));
