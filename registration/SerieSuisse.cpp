@@ -35,12 +35,11 @@ bool TrierParCp(ModulePartage& m, const std::vector<Inscrit>& inscrits) {
         if (!i.fiche) return false;
     const std::vector<int> ordre = OrdreCpDesInscrits(m, inscrits);
     for (std::size_t k = 0; k < ordre.size(); ++k) {
-        const auto& fiche = inscrits[static_cast<std::size_t>(ordre[k])].fiche;
-        const std::string club = fiche->Club.EnTexte();
+        const FicheJoueur fiche = FicheAffichee(*inscrits[static_cast<std::size_t>(ordre[k])].fiche);
         const auto place = static_cast<std::size_t>(k + 1);
-        m.NomsTries[place] = fiche->NomPrenom.EnTexte();
-        m.ClubsTries[place] = club.empty() ? "Joueur isolé " : club;
-        m.CpTries[place] = fiche->Cp.EnNombre() == 0 ? "  NC " : fiche->Cp.EnTexte();
+        m.NomsTries[place] = fiche.NomPrenom.EnTexte();
+        m.ClubsTries[place] = fiche.Club.EnTexte();
+        m.CpTries[place] = fiche.Cp.EnTexte();
     }
     return true;
 }

@@ -2,15 +2,6 @@
 
 namespace {
 
-class Capture : public SortieImprimante {
-public:
-    std::string Imprimer(const DocumentImprime& d) override {
-        documents.push_back(d);
-        return "";
-    }
-    std::vector<DocumentImprime> documents;
-};
-
 class Impression : public TournoiTest {
 protected:
     Impression() { services.Printer().Installer(nullptr, capture); }
@@ -36,7 +27,7 @@ protected:
         return pages;
     }
 
-    std::shared_ptr<Capture> capture = std::make_shared<Capture>();
+    std::shared_ptr<SortieTest> capture = std::make_shared<SortieTest>();
 };
 
 TEST_F(Impression, SautsDePageSelonLaTailleEtAucunePageBlancheALaFin) {
@@ -112,7 +103,7 @@ TEST_F(Impression, SansImprimanteUnMessageClair) {
     Inscrire(8);
     Repondre({Msg::No});
     Form9* f = Ouvrir(8);
-    services.Printer().Installer(nullptr, std::make_shared<Capture>());
+    services.Printer().Installer(nullptr, std::make_shared<SortieTest>());
     struct Refus : SortieImprimante {
         std::string Imprimer(const DocumentImprime&) override { return "aucune imprimante n'est installée."; }
     };

@@ -19,6 +19,7 @@
 #include "registration/Inscrits.h"
 #include "sheets/ModelesParDefaut.h"
 #include "support/DossierTemporaire.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -72,16 +73,6 @@ struct Rendu {
     }
 };
 
-// Keeps the printed document, to be rendered as a PDF and looked at.
-class Capture : public SortieImprimante {
-public:
-    std::string Imprimer(const DocumentImprime& d) override {
-        documents.push_back(d);
-        return "";
-    }
-    std::vector<DocumentImprime> documents;
-};
-
 void Enregistrer(const QImage& image, const QString& nom) {
     QDir().mkpath(QStringLiteral(BREVALO_RENDER_DIR));
     image.save(QStringLiteral(BREVALO_RENDER_DIR "/") + nom);
@@ -109,7 +100,7 @@ TEST(Form9Rendu, VingtSeptJoueursEnSeriesDeHuitEtDeDix) {
         Enregistrer(image, QStringLiteral("form9-27-en-%1.png").arg(taille));
 
         // The printed composition, with the real fonts' metrics.
-        auto capture = std::make_shared<Capture>();
+        auto capture = std::make_shared<SortieTest>();
         r.services.Printer().Installer(std::make_shared<MetriquesQt>(), capture);
         frontEnd.Livrer([&] { f.Command3.UtilisateurClique(); });
         ASSERT_EQ(capture->documents.size(), 1u);
