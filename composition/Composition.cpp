@@ -4,8 +4,8 @@
 #include "common/Texte.h"
 #include "composition/Numerotation.h"
 #include "composition/PlanSeries.h"
-#include "registration/Classement.h"
-#include "registration/DonneesTournoi.h"
+#include "tournament/Classement.h"
+#include "tournament/DonneesTournoi.h"
 #include "sheets/ModelesClassements.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/Module.h"
 #include "platform/Services.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 
 // The players' files of the tournament folder, each read by its own file name,
 // in the file list's order; the names of the files that could not be read.

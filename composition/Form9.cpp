@@ -10,8 +10,7 @@
 #include "composition/ImpressionComposition.h"
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
-#include "registration/DonneesTournoi.h"
-#include "registration/FormatTournoi.h"
+#include "tournament/DonneesTournoi.h"
 
 namespace {
 

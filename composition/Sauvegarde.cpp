@@ -3,8 +3,8 @@
 #include "common/Document.h"
 #include "common/Dossiers.h"
 #include "common/Texte.h"
-#include "registration/Classement.h"
-#include "registration/DonneesTournoi.h"
+#include "tournament/Classement.h"
+#include "tournament/DonneesTournoi.h"
 
 bool EnregistrerTableJoueurs(ModulePartage& m) {
     if (m.SerieCourante == 0) m.SerieCourante = 1;

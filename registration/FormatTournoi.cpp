@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/Texte.h"
-#include "registration/DonneesTournoi.h"
-#include "registration/Inscrits.h"
+#include "tournament/DonneesTournoi.h"
+#include "tournament/Inscrits.h"
 #include "registration/SerieSuisse.h"
 
 namespace {
@@ -234,6 +234,3 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
     return issue;
 }
 
-bool NombreDeRondesValide(double rondes, int n) {
-    return rondes == std::floor(rondes) && rondes >= 1 && rondes <= 20 && rondes <= n - 1;
-}

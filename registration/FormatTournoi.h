@@ -42,7 +42,3 @@ struct IssueFormat {
 // The OK of the format choice, from the selected entry of the list (-1 none).
 // Seeds the Swiss series when it hands over to the Swiss window.
 IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree);
-
-// A number of rounds that a Swiss series of n players can play: a whole
-// number from 1 to min(20, n - 1).
-bool NombreDeRondesValide(double rondes, int n);

@@ -1,6 +1,6 @@
 #include "registration/Inscription.h"
 
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 
 RechercheInscription ChercherInscription(const std::string& nomTournoi, const std::string& nom, const std::string& club,
                                          double cp, const std::string& licence) {

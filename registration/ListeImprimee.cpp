@@ -1,8 +1,8 @@
 #include "registration/ListeImprimee.h"
 
 #include "common/Texte.h"
-#include "registration/Classement.h"
-#include "registration/Inscrits.h"
+#include "tournament/Classement.h"
+#include "tournament/Inscrits.h"
 #include "sheets/Impression.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/Texte.h"
-#include "registration/Classement.h"
-#include "registration/DonneesTournoi.h"
-#include "registration/Inscrits.h"
+#include "tournament/Classement.h"
+#include "tournament/DonneesTournoi.h"
+#include "tournament/Inscrits.h"
 
 namespace {
 

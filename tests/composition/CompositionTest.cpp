@@ -2,7 +2,7 @@
 #include "common/Cp1252.h"
 #include "composition/Composition.h"
 #include "composition/Sauvegarde.h"
-#include "registration/Classement.h"
+#include "tournament/Classement.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "composition/Composition.h"
 #include "composition/Helvete.h"
 #include "sheets/ClasseurXlsx.h"
-#include "registration/DonneesTournoi.h"
+#include "tournament/DonneesTournoi.h"
 
 namespace {
 

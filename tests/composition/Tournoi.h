@@ -9,7 +9,7 @@
 
 #include "common/Dossiers.h"
 #include "composition/Form9.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "sheets/ModelesParDefaut.h"
 #include "support/DossierTemporaire.h"
 #include "support/ServicesTest.h"

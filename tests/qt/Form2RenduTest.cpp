@@ -10,7 +10,7 @@
 #include "platform/qt/ServicesQt.h"
 #include "qt/EnvironnementQt.h"
 #include "registration/Form2.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "support/DossierTemporaire.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/ServicesQt.h"
 #include "qt/EnvironnementQt.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "sheets/ModelesParDefaut.h"
 #include "support/DossierTemporaire.h"
 #include "support/ServicesTest.h"

@@ -13,7 +13,7 @@
 #include "platform/qt/ImprimanteQt.h"
 #include "qt/EnvironnementQt.h"
 #include "registration/CartesJoueurs.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "registration/ListeImprimee.h"
 #include "sheets/RessourcesParDefaut.h"
 #include "support/DossierTemporaire.h"

@@ -1,5 +1,5 @@
 // The ranking by CP, the rewritten player files and the registered-players document.
-#include "registration/Classement.h"
+#include "tournament/Classement.h"
 
 #include "EnvironnementInscription.h"
 #include "common/Cp1252.h"

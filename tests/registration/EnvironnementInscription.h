@@ -12,7 +12,7 @@
 #include "home/Form1.h"
 #include "platform/Application.h"
 #include "registration/Form2.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "support/DossierTemporaire.h"
 #include "support/ServicesTest.h"
 

@@ -3,7 +3,7 @@
 #include "registration/FormatTournoi.h"
 
 #include "EnvironnementInscription.h"
-#include "registration/DonneesTournoi.h"
+#include "tournament/DonneesTournoi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/Cp1252.h"
 #include "common/FichierEntier.h"
 #include "platform/Application.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "registration/Licencies.h"
 #include "support/DossierTemporaire.h"
 #include "support/ServicesTest.h"

@@ -4,7 +4,7 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 #include "registration/ListeImprimee.h"
 #include "support/DossierTemporaire.h"
 #include "support/ServicesTest.h"

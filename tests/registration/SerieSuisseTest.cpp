@@ -5,7 +5,7 @@
 #include <set>
 
 #include "EnvironnementInscription.h"
-#include "registration/DonneesTournoi.h"
+#include "tournament/DonneesTournoi.h"
 
 namespace {
 

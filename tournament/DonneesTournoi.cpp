@@ -1,5 +1,6 @@
-#include "registration/DonneesTournoi.h"
+#include "tournament/DonneesTournoi.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/Dossiers.h"
@@ -102,4 +103,8 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
     m.TournoiSuisse = m.TirageIntegral = false;
     m.SuisseReglementaire = m.NumerotationManuelle = m.CompositionValidee = false;
     m.TournoiEnMemoire = m.NomTournoi;
+}
+
+bool NombreDeRondesValide(double rondes, int n) {
+    return rondes == std::floor(rondes) && rondes >= 1 && rondes <= 20 && rondes <= n - 1;
 }

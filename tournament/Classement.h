@@ -8,7 +8,7 @@
 
 #include "common/Document.h"
 #include "common/Module.h"
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 
 // The CP order over entries 0 to n-1 of CpFichiers: each time the highest
 // value not yet placed, the first entry in index order on a tie (so unrated

@@ -1,4 +1,4 @@
-#include "registration/Inscrits.h"
+#include "tournament/Inscrits.h"
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The tournament's data files that the registration reads and writes, and the
+// The tournament's data files of "Données" that the windows read and write, and the
 // shared tables that go with them.
 #include <string>
 
@@ -21,6 +21,9 @@ bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
 // missing or empty.
 std::optional<double> LireNombreDeRondes(const std::string& nomTournoi);
 bool EcrireNombreDeRondes(const std::string& nomTournoi, double rondes);
+// A number of rounds that a Swiss series of n players can play: a whole
+// number from 1 to min(20, n - 1).
+bool NombreDeRondesValide(double rondes, int n);
 
 // CompositionValidee and SuisseReglementaire from "Constitution"; they keep
 // their values when it cannot be read.

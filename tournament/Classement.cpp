@@ -1,9 +1,9 @@
-#include "registration/Classement.h"
+#include "tournament/Classement.h"
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
-#include "registration/DonneesTournoi.h"
-#include "registration/Inscrits.h"
+#include "tournament/DonneesTournoi.h"
+#include "tournament/Inscrits.h"
 
 std::vector<int> OrdreCp(ModulePartage& m, int n) {
     // A placed flag besides the -10 mark, so that a CP of -10 or less (never
