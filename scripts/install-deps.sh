@@ -3,7 +3,7 @@
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 paquets=(
-  build-essential cmake pkg-config libgtest-dev
+  build-essential cmake pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev
   libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev
   fonts-liberation2 fonts-dancingscript

@@ -6,4 +6,10 @@ bash scripts/install-deps.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBREVALO_TESTS=ON -DBREVALO_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-cd build/test && ctest --output-on-failure -j"$(nproc)"
+(cd build/test && ctest --output-on-failure -j"$(nproc)")
+# The benchmarks are built and run once, briefly, so that they cannot rot; no time is asserted.
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBREVALO_TESTS=OFF -DBREVALO_BENCH=ON >/dev/null
+cmake --build build/bench -j"$(nproc)"
+if [ -x build/bench/bench/brevalo_bench ]; then
+  build/bench/bench/brevalo_bench --benchmark_min_time=0.01
+fi
