@@ -1,0 +1,53 @@
+#include "tournament/Resultats.h"
+
+#include <vector>
+
+#include "common/Dossiers.h"
+#include "common/FichierEntier.h"
+#include "common/FichierSequentiel.h"
+
+namespace {
+fs::path Fichier(const ModulePartage& m) { return FichierDonnees(m.NomTournoi, "Résultats"); }
+
+std::vector<Valeur> Items(const ModulePartage& m) {
+    std::vector<Valeur> items;
+    items.reserve(ItemsResultats);
+    for (const auto& serie : m.TableResultats)
+        for (const auto& joueur : serie)
+            for (const auto& r : joueur) items.push_back(Valeur::DeTexte(r));
+    return items;
+}
+}  // namespace
+
+int LigneResultat(int s, int i, int j) {
+    return s * JoueursResultats * JoueursResultats + i * JoueursResultats + j + 1;
+}
+
+bool DansTableResultats(int s, int i, int j) {
+    return s >= 0 && s < SeriesResultats && i >= 0 && i < JoueursResultats && j >= 0 && j < JoueursResultats;
+}
+
+LectureResultats LireResultats(ModulePartage& m) {
+    const fs::path fichier = Fichier(m);
+    std::error_code ec;
+    if (!fs::exists(fichier, ec) && !ec) return LectureResultats::Absent;
+    auto valeurs = LireValeurs(fichier);
+    if (!valeurs) return LectureResultats::Illisible;
+    std::size_t k = 0;
+    for (auto& serie : m.TableResultats)
+        for (auto& joueur : serie)
+            for (auto& r : joueur) {
+                if (k >= valeurs->size()) return LectureResultats::Lu;
+                r = (*valeurs)[k++].EnTexte();
+            }
+    return LectureResultats::Lu;
+}
+
+EcritureResultats EnregistrerResultats(const ModulePartage& m, const std::function<bool()>& accepterEcrasement) {
+    const fs::path fichier = Fichier(m);
+    std::error_code ec;
+    if (fs::exists(fichier, ec) && !LireFichierEntier(fichier)) {
+        if (!accepterEcrasement || !accepterEcrasement()) return EcritureResultats::Refuse;
+    }
+    return EcrireValeurs(fichier, Items(m)) ? EcritureResultats::Ecrit : EcritureResultats::Echec;
+}
