@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
   build-essential cmake pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev
-  libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev
+  libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev libboost-dev
   fonts-liberation2 fonts-dancingscript
   xvfb xauth x11-utils imagemagick poppler-utils
 )
