@@ -101,4 +101,27 @@ struct ModulePartage {
     int ColonneSaisie = 0;
     int DerniereTouche = 144;
     std::string Tampon7;
+
+    // --- Standings ---------------------------------------------------------------
+    // Per player (or per rank) 1 to 50, index 0 unused; each computation rewrites
+    // entries 1 to n of the series shown.
+    std::array<double, 51> TotalPoints{}, NombreVictoires{}, SonnebornBerger{}, TotauxRestants{}, CopieTotaux{},
+        Solkoff{}, SolkoffMedian{}, SolkoffTronque1{}, SolkoffTronque2{}, SolkoffTronque3{}, CpAdversaires{};
+    std::array<int, 51> OrdreClassement{};  // rank -> player
+    std::array<int, 51> RangJoueur{};       // player -> rank
+    std::array<int, 51> NumeroParLigne{};   // player number shown on each grid row
+    std::array<std::string, 51> CpClubParRang{};
+    // Colour balance of each Swiss player, empty until the Swiss window computes it.
+    std::array<std::optional<int>, 51> EcartCouleurs{};
+    // CP counted for an unrated opponent; empty until the Swiss window sets it.
+    std::optional<double> CpParDefaut;
+    int RondesJouees = 0;
+    int JoueurFictif = 0;    // 1 when the series shown is an odd Swiss series
+    int DecalageSuisse = 0;  // players of TableJoueurs before the Swiss series
+    bool VictoireATroisPoints = false;
+    bool DepartageFinalSuisse = false;
+    int AfficherClub = 0;    // 1: the club instead of the CP
+    int ModeEntetes = 0;     // 2: cross-table headings show player numbers
+    std::string TitreSerie, SousTitreSerie;
+    std::array<double, 51> OrdreDepartage{};  // manual tie-break, player per rank row
 };

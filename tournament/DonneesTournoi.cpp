@@ -100,6 +100,10 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
     m.NombreSeries = m.SerieSuisse = m.NombreJoueursSuisse = m.SerieCourante = m.NombreJoueurs = 0;
     m.RondesPrevues = 0;
     m.ColonneExport = 0;
+    // The Swiss window's values belong to the tournament it ran on.
+    m.CpParDefaut.reset();
+    m.EcartCouleurs.fill(std::nullopt);
+    m.DecalageSuisse = m.JoueurFictif = 0;
     m.TournoiSuisse = m.TirageIntegral = false;
     m.SuisseReglementaire = m.NumerotationManuelle = m.CompositionValidee = false;
     m.TournoiEnMemoire = m.NomTournoi;

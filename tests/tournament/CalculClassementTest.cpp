@@ -1,0 +1,342 @@
+#include "tournament/CalculClassement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tournament/TextesClassement.h"
+
+namespace {
+
+// A series of a multi-series tournament (series 2 of series of `taille`).
+std::unique_ptr<ModulePartage> SerieToutesRondes(int taille) {
+    auto m = std::make_unique<ModulePartage>();
+    m->TailleSerie = m->TailleSerieChoisie = taille;
+    m->NombreSeries = 3;
+    m->SerieCourante = 2;
+    return m;
+}
+
+// Both cells of a game, stored as the round-table window stores them.
+void Partie(ModulePartage& m, int i, int j, const std::string& ri, const std::string& rj) {
+    const auto s = static_cast<std::size_t>(m.SerieCourante);
+    m.TableResultats[s][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = ri.empty() ? "" : "   " + ri;
+    m.TableResultats[s][static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = rj.empty() ? "" : "   " + rj;
+}
+
+// The same for the Swiss series: five blanks before the result.
+void PartieSuisse(ModulePartage& m, int i, int j, const std::string& ri, const std::string& rj) {
+    const auto s = static_cast<std::size_t>(m.SerieSuisse);
+    m.TableResultats[s][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = "     " + ri;
+    m.TableResultats[s][static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = "     " + rj;
+}
+
+std::vector<int> Ordre(const ModulePartage& m, int n) {
+    std::vector<int> o;
+    for (int k = 1; k <= n; ++k) o.push_back(m.OrdreClassement[static_cast<std::size_t>(k)]);
+    return o;
+}
+
+// A whole-tournament Swiss series of six players, three rounds, worked by hand:
+//   R1: 1-4 2/0, 2-5 1/1, 3-6 2/0
+//   R2: 1-3 1/1, 2-6 2/0, 4-5 forfeit (0F / 2F)
+//   R3: 1-2 2/0, 3-5 0/2, 4-6 1/1
+// Totals 5 3 3 1 5 1; CPs 1500 1400 1300 unrated 1200 1100.
+std::unique_ptr<ModulePartage> SuisseSixJoueurs() {
+    auto m = std::make_unique<ModulePartage>();
+    m->NombreSeries = m->SerieSuisse = m->SerieCourante = 1;
+    m->NombreJoueursSuisse = m->NombreJoueurs = m->TailleSerie = 6;
+    m->RondesPrevues = 3;
+    const char* cps[] = {"1500", "1400", "1300", "  NC ", "1200", "1100"};
+    for (int p = 1; p <= 6; ++p) {
+        m->TableJoueurs[static_cast<std::size_t>(3 * p - 2)] = Valeur::DeTexte("Joueur " + std::to_string(p));
+        m->TableJoueurs[static_cast<std::size_t>(3 * p - 1)] = Valeur::DeTexte("Club " + std::to_string(p));
+        m->TableJoueurs[static_cast<std::size_t>(3 * p)] = Valeur::DeTexte(cps[p - 1]);
+    }
+    PartieSuisse(*m, 1, 4, "2", "0");
+    PartieSuisse(*m, 2, 5, "1", "1");
+    PartieSuisse(*m, 3, 6, "2", "0");
+    PartieSuisse(*m, 1, 3, "1", "1");
+    PartieSuisse(*m, 2, 6, "2", "0");
+    PartieSuisse(*m, 4, 5, "0F", "2F");
+    PartieSuisse(*m, 1, 2, "2", "0");
+    PartieSuisse(*m, 3, 5, "0", "2");
+    PartieSuisse(*m, 4, 6, "1", "1");
+    return m;
+}
+
+}  // namespace
+
+TEST(PointsCellule, ChaqueCelluleAuxDeuxValeursDeLaVictoire) {
+    struct Cas {
+        const char* cellule;
+        bool suisse;
+        double deux, trois;
+    };
+    const Cas cas[] = {
+        {"", false, 0, 0},          {"   ", false, 0, 0},      {"   2", false, 2, 3},
+        {"   1", false, 1, 2},      {"   0", false, 0, 1},     {"   2F", false, 2, 3},
+        {"   0F", false, 0, 0},     {"", true, 0, 0},          {"     2", true, 2, 3},
+        {"     1", true, 1, 2},     {"     0", true, 0, 1},    {"     2F", true, 2, 3},
+        {"     0F", true, 0, 0.01},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string("'") + c.cellule + "' suisse=" + (c.suisse ? "oui" : "non"));
+        EXPECT_DOUBLE_EQ(PointsCellule(c.cellule, false, c.suisse), c.deux);
+        EXPECT_DOUBLE_EQ(PointsCellule(c.cellule, true, c.suisse), c.trois);
+    }
+}
+
+TEST(CalculerClassement, SansResultatTousEgauxClassesParNumero) {
+    auto m = SerieToutesRondes(4);
+    CalculerClassement(*m);
+    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(m->RondesJouees, 0);
+    EXPECT_EQ(TexteRondesJouees(*m), "0 / 3");
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(m->TotalPoints[p], 0);
+        EXPECT_EQ(m->RangJoueur[p], p);
+        EXPECT_EQ(TexteTotal(*m, p), "    0");
+        EXPECT_EQ(TexteDepartage(*m, SerieAffichee(*m), p), "   0   (0)");
+    }
+}
+
+TEST(CalculerClassement, NullesPartoutClassesParNumero) {
+    auto m = SerieToutesRondes(4);
+    for (int i = 1; i <= 4; ++i)
+        for (int j = i + 1; j <= 4; ++j) Partie(*m, i, j, "1", "1");
+    CalculerClassement(*m);
+    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(m->RondesJouees, 3);
+    EXPECT_EQ(m->SonnebornBerger[1], 9);
+}
+
+TEST(CalculerClassement, RencontreDirecteDepartageAussiParForfait) {
+    for (auto [victoire, defaite] : {std::pair{"2", "0"}, std::pair{"2F", "0F"}}) {
+        SCOPED_TRACE(victoire);
+        auto m = SerieToutesRondes(4);
+        // 1 and 3 end on 3 points with one win each; 3 beat 1.
+        Partie(*m, 1, 2, "2", "0");
+        Partie(*m, 3, 1, victoire, defaite);
+        Partie(*m, 1, 4, "1", "1");
+        Partie(*m, 2, 3, "2", "0");
+        Partie(*m, 4, 2, "2", "0");
+        Partie(*m, 3, 4, "1", "1");
+        CalculerClassement(*m);
+        EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{4, 3, 1, 2}));
+    }
+}
+
+TEST(CalculerClassement, CycleDeTroisJoueursSuitLOrdreDeLaSelection) {
+    auto m = SerieToutesRondes(4);
+    // 1 beat 2, 2 beat 3, 3 beat 1; each drew with 4: four players on 3.
+    Partie(*m, 1, 2, "2", "0");
+    Partie(*m, 2, 3, "2", "0");
+    Partie(*m, 3, 1, "2", "0");
+    for (int p = 1; p <= 3; ++p) Partie(*m, p, 4, "1", "1");
+    CalculerClassement(*m);
+    // 4 has no win; 3 beat the first best (1); then 1 before 2, whom he beat.
+    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{3, 1, 2, 4}));
+}
+
+TEST(CalculerClassement, ResultatsContreLesJoueursDansLOrdre) {
+    auto m = SerieToutesRondes(4);
+    // Everyone on 3 points and one win: the draws are broken by the results
+    // against the players in the order, from the top.
+    Partie(*m, 1, 2, "1", "1");
+    Partie(*m, 1, 3, "2", "0");
+    Partie(*m, 4, 1, "2", "0");
+    Partie(*m, 3, 2, "2", "0");
+    Partie(*m, 2, 4, "2", "0");
+    Partie(*m, 3, 4, "1", "1");
+    SerieClassee se = SerieAffichee(*m);
+    ClasserProvisoirement(*m, se);
+    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{4, 3, 2, 1}));
+    CalculerClassement(*m);
+    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{3, 4, 1, 2}));
+    EXPECT_EQ(m->RangJoueur[3], 1);
+    EXPECT_EQ(m->RangJoueur[2], 4);
+}
+
+TEST(CalculerClassement, TroisPointsToutesRondes) {
+    auto m = SerieToutesRondes(4);
+    Partie(*m, 1, 2, "2", "0");   // 1: 3, 2: 1
+    Partie(*m, 3, 4, "2F", "0F");  // 3: 3, 4: 0
+    Partie(*m, 1, 3, "1", "1");   // 1: 2, 3: 2
+    m->VictoireATroisPoints = true;
+    CalculerClassement(*m);
+    EXPECT_EQ(m->TotalPoints[1], 5);
+    EXPECT_EQ(m->TotalPoints[2], 1);
+    EXPECT_EQ(m->TotalPoints[3], 5);
+    EXPECT_EQ(m->TotalPoints[4], 0);
+    // Sonneborn-Berger takes the 3-point totals; a forfeit win adds nothing.
+    EXPECT_EQ(m->SonnebornBerger[1], 2 * 1 + 5);
+    EXPECT_EQ(m->SonnebornBerger[3], 5);
+    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{1, 3, 2, 4}));
+}
+
+TEST(CalculerClassement, ResultatSaisiDUnSeulCote) {
+    auto m = SerieToutesRondes(4);
+    Partie(*m, 1, 2, "2", "");
+    Partie(*m, 3, 4, "1", "1");
+    CalculerClassement(*m);
+    EXPECT_EQ(m->TotalPoints[1], 2);
+    EXPECT_EQ(m->NombreVictoires[1], 1);
+    // Only the complete game counts as a round played.
+    EXPECT_EQ(m->RondesJouees, 1);
+}
+
+TEST(CalculerClassement, SerieUniqueCompteSesRondesPrevues) {
+    auto m = std::make_unique<ModulePartage>();
+    m->TailleSerie = 30;
+    m->NombreSeries = m->SerieCourante = 1;
+    m->NombreJoueurs = 10;
+    CalculerClassement(*m);
+    EXPECT_EQ(NombreClasses(*m), 10);
+    EXPECT_EQ(TexteRondesJouees(*m), "0 / 9");
+}
+
+TEST(CalculerClassement, SuisseSansResultat) {
+    auto m = SuisseSixJoueurs();
+    for (auto& ligne : m->TableResultats[1])
+        for (auto& c : ligne) c.clear();
+    m->NombreJoueursSuisse = 5;  // odd: the fictitious player 6 is ranked too
+    CalculerClassement(*m);
+    EXPECT_EQ(m->JoueurFictif, 1);
+    EXPECT_EQ(NombreClasses(*m), 6);
+    for (int p = 1; p <= 6; ++p) {
+        EXPECT_EQ(m->SolkoffMedian[p], -100);
+        EXPECT_EQ(m->SolkoffTronque1[p], -100);
+        EXPECT_EQ(m->SolkoffTronque2[p], -200);
+        EXPECT_EQ(m->SolkoffTronque3[p], -300);
+    }
+    EXPECT_EQ(Ordre(*m, 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(CalculerClassement, SuisseValeursCalculeesALaMain) {
+    auto m = SuisseSixJoueurs();
+    CalculerClassement(*m);
+    EXPECT_EQ(m->RondesJouees, 3);
+    EXPECT_EQ(TexteRondesJouees(*m), "3 / 3");
+    const double totaux[] = {5, 3, 3, 1, 5, 1};
+    const double solkoff[] = {7, 11, 11, 11, 7, 7};
+    const double median[] = {3, 5, 5, 5, 3, 3};
+    const double tronque1[] = {6, 10, 10, 10, 6, 6};
+    const double tronque2[] = {3, 5, 5, 5, 3, 3};
+    const double sb[] = {11, 7, 7, 1, 9, 1};  // the forfeit win of 5 adds nothing
+    // 4 is unrated (1000 stands in); the forfeit between 4 and 5 brings no CP.
+    const double cp[] = {3700, 3800, 3800, 2600, 2700, 3700};
+    for (int p = 1; p <= 6; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(m->TotalPoints[p], totaux[p - 1]);
+        EXPECT_EQ(m->Solkoff[p], solkoff[p - 1]);
+        EXPECT_EQ(m->SolkoffMedian[p], median[p - 1]);
+        EXPECT_EQ(m->SolkoffTronque1[p], tronque1[p - 1]);
+        EXPECT_EQ(m->SolkoffTronque2[p], tronque2[p - 1]);
+        EXPECT_EQ(m->SolkoffTronque3[p], 0);
+        EXPECT_EQ(m->SonnebornBerger[p], sb[p - 1]);
+        EXPECT_EQ(m->CpAdversaires[p], cp[p - 1]);
+    }
+    // In progress: 1 before 5 by Sonneborn-Berger, 2 and 3 level on all, 4
+    // before 6 by Solkoff.
+    EXPECT_EQ(Ordre(*m, 6), (std::vector<int>{1, 5, 2, 3, 4, 6}));
+    EXPECT_EQ(TexteDepartage(*m, SerieAffichee(*m), 2), " 11  /  7  <>  ");
+    m->EcartCouleurs[1] = -1;
+    EXPECT_EQ(TexteDepartage(*m, SerieAffichee(*m), 1), "  7  /  11  <>  -1");
+
+    m->DepartageFinalSuisse = true;
+    CalculerClassement(*m);
+    EXPECT_EQ(Ordre(*m, 6), (std::vector<int>{1, 5, 2, 3, 4, 6}));
+    EXPECT_EQ(TexteDepartage(*m, SerieAffichee(*m), 4), "  5 / 10 / 5 / 0 <> ");
+}
+
+TEST(CalculerClassement, SuisseTroisPointsForfaitCompteUnCentieme) {
+    auto m = SuisseSixJoueurs();
+    m->VictoireATroisPoints = true;
+    CalculerClassement(*m);
+    EXPECT_DOUBLE_EQ(m->TotalPoints[4], 3.01);
+    EXPECT_EQ(TexteTotal(*m, 4), "    3");
+    EXPECT_EQ(m->TotalPoints[6], 4);
+    // 4 and 6 on 3.01 and 4: and with 6's draw made a loss, 3.01 ranks above 3.
+    PartieSuisse(*m, 4, 6, "1", "0");
+    CalculerClassement(*m);
+    EXPECT_DOUBLE_EQ(m->TotalPoints[4], 3.01);
+    EXPECT_EQ(m->TotalPoints[6], 3);
+    EXPECT_LT(m->RangJoueur[4], m->RangJoueur[6]);
+}
+
+TEST(CalculerClassement, SuisseUnSeulOuDeuxAdversaires) {
+    auto m = SuisseSixJoueurs();
+    for (auto& ligne : m->TableResultats[1])
+        for (auto& c : ligne) c.clear();
+    PartieSuisse(*m, 1, 2, "2", "0");  // 1: 2, 2: 0
+    PartieSuisse(*m, 3, 4, "1", "1");
+    PartieSuisse(*m, 3, 1, "0", "2");  // 1: 4, 3: 1
+    CalculerClassement(*m);
+    // 2 met 1 alone (total 4): median 4 - 4 - 4.
+    EXPECT_EQ(m->SolkoffMedian[2], -4);
+    // 4 met 3 alone (total 1); 1 met 2 (0) and 3 (1): cut 3 = cut 2 - 100.
+    EXPECT_EQ(m->SolkoffMedian[1], 0);
+    EXPECT_EQ(m->SolkoffTronque2[1], 0);
+    EXPECT_EQ(m->SolkoffTronque3[1], -100);
+}
+
+TEST(CpParDefaut, PlusPetitCpDesJoueursSuisses) {
+    struct Cas {
+        std::vector<std::string> cps;
+        double attendu;
+    };
+    const Cas cas[] = {{{"1350", "  NC ", "980"}, 980}, {{"1350", "1200", "1000"}, 1000}, {{"  NC ", ""}, 1000}};
+    for (const Cas& c : cas) {
+        ModulePartage m;
+        m.NombreJoueursSuisse = static_cast<int>(c.cps.size());
+        for (std::size_t p = 1; p <= c.cps.size(); ++p) m.TableJoueurs[3 * p] = Valeur::DeTexte(c.cps[p - 1]);
+        EXPECT_EQ(CalculerCpParDefaut(m), c.attendu);
+        EXPECT_EQ(CpParDefautEnVigueur(m), c.attendu);
+        m.CpParDefaut = 700;
+        EXPECT_EQ(CpParDefautEnVigueur(m), 700);
+    }
+}
+
+TEST(CpParDefaut, SeulsLesJoueursDeLaSerieSuisseComptent) {
+    ModulePartage m;
+    m.NombreJoueursSuisse = 2;
+    m.DecalageSuisse = 8;
+    m.TableJoueurs[3] = Valeur::DeTexte("900");  // a player of series 1
+    m.TableJoueurs[3 * 9] = Valeur::DeTexte("1100");
+    m.TableJoueurs[3 * 10] = Valeur::DeTexte("950");
+    EXPECT_EQ(CalculerCpParDefaut(m), 950);
+}
+
+TEST(TextesClassement, CelluleCroisee) {
+    struct Cas {
+        const char* t;
+        bool suisse;
+        const char* deux;
+        const char* trois;
+    };
+    const Cas cas[] = {
+        {"", false, "", ""},          {"   2", false, "2", "3"},       {"   1", false, "1", "2"},
+        {"   0", false, "0", "1"},    {"   2F", false, "2F", "3F"},    {"   0F", false, "0F", "0F"},
+        {"     2", true, "2", "3"},   {"     0", true, "0", "1"},      {"     2F", true, "2F", "3F"},
+        {"     0F", true, "0F", "0F"}, {"     1", true, "1", "2"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(TexteResultatCroise(c.t, c.suisse, false), c.deux);
+        EXPECT_EQ(TexteResultatCroise(c.t, c.suisse, true), c.trois);
+    }
+}
+
+TEST(TextesClassement, LibellesEtEntetes) {
+    EXPECT_EQ(LibelleRang(1), "    1er");
+    EXPECT_EQ(LibelleRang(9), "    9ème");
+    EXPECT_EQ(LibelleRang(10), "   10ème");
+    EXPECT_EQ(EnteteNumero(7), " 7");
+    EXPECT_EQ(EnteteNumero(12), "12");
+    ModulePartage m;
+    m.NombreVictoires[1] = 10;
+    m.SonnebornBerger[1] = 42.5;
+    EXPECT_EQ(TexteDepartage(m, SerieClassee{1, 12, false, false}, 1), " 10   (42.5)");
+}

@@ -1,0 +1,90 @@
+#include "tournament/TextesClassement.h"
+
+#include "common/Texte.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Item k of the player table as a text, "" beyond it.
+std::string Item(const ModulePartage& m, int k) {
+    if (k < 1 || k > 1000) return "";
+    return m.TableJoueurs[Ix(k)].EnTexte();
+}
+
+std::string CpDe(const ModulePartage& m, const SerieClassee& se, int p) {
+    if (se.suisse) return Item(m, 3 * (p + m.DecalageSuisse));
+    return m.CpJoueurs[Ix(se.serie)][Ix(p)];
+}
+
+std::string ClubDe(const ModulePartage& m, const SerieClassee& se, int p) {
+    if (se.suisse) return Item(m, 3 * (p + m.DecalageSuisse) - 1);
+    return m.ClubsJoueurs[Ix(se.serie)][Ix(p)];
+}
+
+std::string Ecart(const ModulePartage& m, int p) {
+    const auto& e = m.EcartCouleurs[Ix(p)];
+    return e ? std::to_string(*e) : std::string();
+}
+
+}  // namespace
+
+std::string LibelleRang(int rang) {
+    return (rang < 10 ? "    " : "   ") + std::to_string(rang) + (rang == 1 ? "er" : "ème");
+}
+
+std::string EnteteNumero(int numero) { return (numero < 10 ? " " : "") + std::to_string(numero); }
+
+std::string TexteValeur(double valeur) { return NombreEnTexte(valeur); }
+
+std::string TexteNumeroJoueur(int p) { return "  " + std::to_string(p); }
+
+std::string TexteNomJoueur(const ModulePartage& m, const SerieClassee& se, int p) {
+    return "  " + m.NomsJoueurs[Ix(se.serie)][Ix(p)];
+}
+
+std::string TexteCpOuClub(const ModulePartage& m, const SerieClassee& se, int p) {
+    if (m.AfficherClub == 1) return " " + ClubDe(m, se, p);
+    return (se.suisse ? "   " : " ") + CpDe(m, se, p);
+}
+
+std::string TexteClubEtCp(const ModulePartage& m, const SerieClassee& se, int p) {
+    return " ( " + ClubDe(m, se, p) + " )  ( " + CpDe(m, se, p) + " )";
+}
+
+std::string TexteTotal(const ModulePartage& m, int p) {
+    return "    " + TexteValeur(ArrondiPair(m.TotalPoints[Ix(p)]));
+}
+
+std::string TexteDepartage(const ModulePartage& m, const SerieClassee& se, int p) {
+    const auto v = [&](const std::array<double, 51>& t) { return TexteValeur(t[Ix(p)]); };
+    if (!se.suisse)
+        return (m.NombreVictoires[Ix(p)] > 9 ? " " : "   ") + v(m.NombreVictoires) + "   (" + v(m.SonnebornBerger) + ")";
+    if (m.DepartageFinalSuisse)
+        return "  " + v(m.SolkoffMedian) + " / " + v(m.SolkoffTronque1) + " / " + v(m.SolkoffTronque2) + " / " +
+               v(m.SolkoffTronque3) + " <> " + Ecart(m, p);
+    return (m.Solkoff[Ix(p)] < 10 ? "  " : " ") + v(m.Solkoff) + "  /  " + v(m.SonnebornBerger) + "  <>  " + Ecart(m, p);
+}
+
+std::string TexteResultatCroise(const std::string& t, bool suisse, bool troisPoints) {
+    if (SansBlancs(t).empty()) return "";
+    const std::size_t longueur = NombreCaracteres(t);
+    const std::string c5 = Milieu(t, 5, 1);
+    std::string texte;
+    if (c5 == " ") texte = NombreEnTexte(NombreCellule(t));
+    else texte = Milieu(t, 4, 2);
+    if (suisse && longueur >= 5) texte = Milieu(t, 6, 2);
+    const auto plusUn = [&](std::size_t position) {
+        const std::string chiffre = Milieu(t, position, 1);
+        if (chiffre.empty() || chiffre == " " || Milieu(t, position, 2) == "0F") return false;
+        texte = NombreEnTexte(ValeurNumerique(chiffre) + 1) + Milieu(t, position + 1, 1);
+        return true;
+    };
+    if (troisPoints) plusUn(suisse ? 6 : 4);
+    return texte;
+}
+
+std::string TexteCroise(const ModulePartage& m, const SerieClassee& se, int p, int q) {
+    if (p < 0 || p > 50 || q < 0 || q > 50) return "";
+    return TexteResultatCroise(m.TableResultats[Ix(se.serie)][Ix(p)][Ix(q)], se.suisse, se.troisPoints);
+}

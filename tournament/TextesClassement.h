@@ -1,0 +1,40 @@
+#pragma once
+// The texts of the standings grid for one player, from the values that
+// CalculerClassement left: the rank label, the number, name, CP or club, the
+// total, the tie-break values of the chain in force and the cross-table cells.
+// The standings window writes them into its grid; the print and the export
+// read the same texts.
+#include <string>
+
+#include "common/Module.h"
+#include "tournament/CalculClassement.h"
+
+// Headings of the standings grid.
+inline constexpr const char* EnteteDepartageSuisseEnCours = " Sk / Sb  <> CL";
+// The fictitious player's labels in columns 2 and 3.
+inline constexpr const char* NomJoueurFictif = "  XXX ";
+inline constexpr const char* CpJoueurFictif = "    XX ";
+
+// "    1er", "    2ème" ... "   10ème".
+std::string LibelleRang(int rang);
+// A cross-table heading: " 7", "12".
+std::string EnteteNumero(int numero);
+// A whole or hundredths value in plain decimal form ("4", "3.01", "-100").
+std::string TexteValeur(double valeur);
+
+// Column 1: "  " and the number.
+std::string TexteNumeroJoueur(int p);
+// Column 2: "  " and the name of the series' table of names.
+std::string TexteNomJoueur(const ModulePartage& m, const SerieClassee& se, int p);
+// Column 3: the CP, or the club when AfficherClub is 1.
+std::string TexteCpOuClub(const ModulePartage& m, const SerieClassee& se, int p);
+// " ( club )  ( CP )" of a player, for CpClubParRang.
+std::string TexteClubEtCp(const ModulePartage& m, const SerieClassee& se, int p);
+// The total, rounded: "    " and the number.
+std::string TexteTotal(const ModulePartage& m, int p);
+// The tie-break values of the chain in force.
+std::string TexteDepartage(const ModulePartage& m, const SerieClassee& se, int p);
+// The cross-table cell of player p against player q, in the win value in force.
+std::string TexteCroise(const ModulePartage& m, const SerieClassee& se, int p, int q);
+// The same rule on one stored result.
+std::string TexteResultatCroise(const std::string& t, bool suisse, bool troisPoints);
