@@ -1,6 +1,7 @@
 #pragma once
 // What the windows ask of the desktop beyond their controls: message boxes,
 // the beep, the hourglass, the clock, random draws, the screen, the printer.
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -33,6 +34,15 @@ public:
     // Holds the window for that long: no event is handled meanwhile.
     virtual void Attendre(double secondes) = 0;
     virtual GeometrieEcran EcranMaximise() = 0;
+    // Today's date in the short form of French settings, "14/02/2011".
+    virtual std::string DateDuJour() {
+        const std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char texte[16];
+        std::strftime(texte, sizeof texte, "%d/%m/%Y", &local);
+        return texte;
+    }
 
     // Random draws in [0, 1).
     void Randomize(unsigned graine) { generateur_.seed(graine); }

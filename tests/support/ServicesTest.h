@@ -52,6 +52,7 @@ public:
     void Beep() override { ++bips; }
     void Sablier(bool actif) override { sablier = actif; }
     double Timer() override { return horloge; }
+    std::string DateDuJour() override { return date; }
     void Attendre(double secondes) override { horloge += secondes; attentes.push_back(secondes); }
     GeometrieEcran EcranMaximise() override { return ecran; }
 
@@ -64,6 +65,7 @@ public:
     int bips = 0;
     bool sablier = false;
     double horloge = 36000;
+    std::string date = "14/02/2011";
     GeometrieEcran ecran{12000, 9312, 11880, 8847};
     std::shared_ptr<SortieTest> imprimante = std::make_shared<SortieTest>();
 };

@@ -1,0 +1,31 @@
+#include "tournament/DocumentResultats.h"
+
+#include <vector>
+
+#include "common/Document.h"
+#include "common/Dossiers.h"
+
+namespace {
+std::vector<ChampEnregistrement> Champs(const LigneResultats& l) {
+    return {{l.Ronde, 13}, {l.Blancs, 27}, {l.ResultatBlancs, 5}, {l.ResultatNoirs, 5}, {l.Noirs, 27}};
+}
+}  // namespace
+
+std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int serie, const std::string& extension) {
+    return FichierDonnees(nomTournoi, "RESULTATS de la Série" + std::to_string(serie) + extension);
+}
+
+std::string FormaterLigneResultats(const LigneResultats& ligne) { return FormaterEnregistrement(Champs(ligne)); }
+
+bool EcrireLigneResultats(const std::filesystem::path& document, std::size_t k, const LigneResultats& ligne) {
+    return EcrireEnregistrement(document, k, Champs(ligne));
+}
+
+LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date) {
+    return {"", nomTournoi, "", "", date + "\r\r"};
+}
+
+LigneResultats TitreDocumentResultats(int serie) {
+    return {std::string(12, ' '), "RESULTATS de la " + std::to_string(serie) + (serie == 1 ? "ère" : "ème") + " Série",
+            "", "", ""};
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The results document of a series in "Données": records `LigneResultats` of
+// 77 bytes (fields of 13, 27, 5, 5 and 27 characters, Windows-1252, padded with
+// blanks or cut), record k at byte (k - 1) x 77, lines broken by CR inside the
+// fields. Each record is written in place and the file is never truncated, so
+// records beyond the last one written keep what an earlier writing left.
+// Written by the round-table window (".Doc") and the Swiss window (".doc").
+#include <filesystem>
+#include <string>
+
+struct LigneResultats {
+    std::string Ronde;           // 13
+    std::string Blancs;          // 27
+    std::string ResultatBlancs;  // 5
+    std::string ResultatNoirs;   // 5
+    std::string Noirs;           // 27
+};
+constexpr std::size_t LongueurLigneResultats = 77;
+
+// "RESULTATS de la Série" & serie & extension in the tournament's "Données".
+std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int serie,
+                                              const std::string& extension = ".Doc");
+// The record's 77 bytes.
+std::string FormaterLigneResultats(const LigneResultats& ligne);
+// Writes record k (from 1); false when the document cannot be written.
+bool EcrireLigneResultats(const std::filesystem::path& document, std::size_t k, const LigneResultats& ligne);
+
+// Record 1: the tournament's name, and the date followed by two CR.
+LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date);
+// Record 2: twelve blanks, then "RESULTATS de la 1ère Série" ("ème" past 1).
+LigneResultats TitreDocumentResultats(int serie);
