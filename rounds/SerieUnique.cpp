@@ -1,0 +1,81 @@
+#include "rounds/SerieUnique.h"
+
+#include "rounds/EtiquettesSerieUnique.h"
+#include "tournament/Berger.h"
+
+namespace {
+bool SerieDansTable(int serie) { return serie >= 0 && serie <= 12; }
+
+const std::string& Resultat(const ModulePartage& m, int serie, int i, int j) {
+    return m.TableResultats[static_cast<std::size_t>(serie)][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+}  // namespace
+
+int TailleTableSerieUnique(int nombreJoueurs) {
+    if (nombreJoueurs < 2 || nombreJoueurs > MaxJoueursBerger) return 0;
+    return nombreJoueurs + nombreJoueurs % 2;
+}
+
+std::string CelluleNomSerieUnique(const ModulePartage& m, int n, int ronde, int planche, bool blancs, int p) {
+    return TexteEtiquette(FormeEtiquetteSerieUnique(n, ronde, planche, blancs), p) +
+           m.TableJoueurs[static_cast<std::size_t>(3 * p - 2)].EnTexte();
+}
+
+bool RemplirRondesSerieUnique(MSFlexGrid& g, const ModulePartage& m, int n, int de, int a, int serie) {
+    if (!TailleBerger(n)) return false;
+    // The small tables were written step by step under the display's skip
+    // rule; the larger ones by procedures that stop at their first failure.
+    const bool arret = n >= 12;
+    bool complet = true;
+    for (int r = de; r <= a; ++r) {
+        for (int col = 1; col <= 4; ++col) {
+            g.SetCol(col);
+            for (int b = 1; b <= n / 2; ++b) {
+                const auto partie = PartieDeBerger(n, r, b);
+                bool ecrit = partie && g.SetRow(LigneBerger(n, r, b));
+                if (ecrit) {
+                    const int w = partie->blancs, k = partie->noirs;
+                    switch (col) {
+                        case 1: ecrit = g.SetText(CelluleNomSerieUnique(m, n, r, b, true, w)); break;
+                        case 4: ecrit = g.SetText(CelluleNomSerieUnique(m, n, r, b, false, k)); break;
+                        default:
+                            ecrit = SerieDansTable(serie) &&
+                                    g.SetText(col == 2 ? Resultat(m, serie, w, k) : Resultat(m, serie, k, w));
+                    }
+                }
+                if (!ecrit) {
+                    complet = false;
+                    if (arret) return false;
+                }
+            }
+        }
+    }
+    return complet;
+}
+
+IssueRecopie RecopierResultatsSerieUnique(MSFlexGrid& g, ModulePartage& m, int n, int serie) {
+    if (!TailleBerger(n)) return IssueRecopie::SansTable;
+    if (g.Rows() != LignesGrilleBerger(n) || g.Cols() != 5) return IssueRecopie::GrilleAutreForme;
+    if (!SerieDansTable(serie)) return IssueRecopie::SerieHorsTable;
+    auto& resultats = m.TableResultats[static_cast<std::size_t>(serie)];
+    for (int col = 2; col <= 3; ++col) {
+        g.SetCol(col);
+        for (const auto& p : TableBerger(n)) {
+            g.SetRow(LigneBerger(n, p.ronde, p.planche));
+            const int de = col == 2 ? p.blancs : p.noirs, contre = col == 2 ? p.noirs : p.blancs;
+            resultats[static_cast<std::size_t>(de)][static_cast<std::size_t>(contre)] = g.Text();
+        }
+    }
+    return IssueRecopie::Faite;
+}
+
+std::string MessageRecopie(IssueRecopie issue) {
+    switch (issue) {
+        case IssueRecopie::Faite: return "";
+        case IssueRecopie::SansTable: return " Aucune table de rondes n'existe pour ce nombre de joueurs : aucun résultat n'est enregistré. ";
+        case IssueRecopie::GrilleAutreForme:
+            return " Le tableau des rondes ne correspond pas au nombre de joueurs de la série : aucun résultat n'est enregistré. ";
+        case IssueRecopie::SerieHorsTable: return " Le numéro de la série est hors du tableau des résultats : aucun résultat n'est enregistré. ";
+    }
+    return "";
+}

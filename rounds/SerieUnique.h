@@ -1,0 +1,45 @@
+#pragma once
+// The single all-play-all series (series-size code 30) in the round-table
+// grid: its Berger table written from the shared tables, and its result cells
+// copied back into the result table. Both directions visit exactly the same
+// cells, so a display followed by a copy gives the table back unchanged.
+#include <string>
+
+#include "common/Module.h"
+#include "platform/Grille.h"
+
+constexpr int CodeSerieUnique = 30;
+
+// The size of the table that shows a single series of `nombreJoueurs`: an
+// odd field counts the fictitious player that completes it; 0 when no table
+// exists for that many players (fewer than 4, more than 24).
+int TailleTableSerieUnique(int nombreJoueurs);
+
+// The text of the name cell of player p, White or Black on board b of round
+// r of the n-player table: the label in the form of that cell, then the name.
+std::string CelluleNomSerieUnique(const ModulePartage& m, int n, int ronde, int planche, bool blancs, int p);
+
+// Writes rounds `de` to `a` of the n-player table into columns 1 to 4 of the
+// board rows: White's label and name, White's result, Black's result, Black's
+// label and name, round by round, column by column, board by board. The
+// results are those of series `serie`; a series outside 0 to 12 makes every
+// result cell fail. A failing cell is skipped in the tables of up to 10
+// players; from 12 players on it ends the writing. False when a cell failed.
+bool RemplirRondesSerieUnique(MSFlexGrid& grille, const ModulePartage& m, int n, int de, int a, int serie);
+
+enum class IssueRecopie {
+    Faite,
+    SansTable,         // no table for that many players: nothing to copy
+    GrilleAutreForme,  // the grid is not laid out for that table
+    SerieHorsTable,    // series outside 0 to 12
+};
+
+// Copies columns 2 and 3 of every board row of the n-player table into
+// TableResultats(serie, White, Black) and (serie, Black, White), each text
+// unchanged: first the column-2 pass over every round, then the column-3
+// pass. Stores nothing unless the grid has exactly the rows and columns of
+// that table, so that no result ever lands on other players.
+IssueRecopie RecopierResultatsSerieUnique(MSFlexGrid& grille, ModulePartage& m, int n, int serie);
+
+// Why a copy stored nothing, for the organiser ("" when it was made).
+std::string MessageRecopie(IssueRecopie issue);
