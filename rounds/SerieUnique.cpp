@@ -1,7 +1,9 @@
 #include "rounds/SerieUnique.h"
 
+#include "common/Dossiers.h"
 #include "rounds/EtiquettesSerieUnique.h"
 #include "tournament/Berger.h"
+#include "tournament/DonneesTournoi.h"
 
 namespace {
 bool SerieDansTable(int serie) { return serie >= 0 && serie <= 12; }
@@ -14,6 +16,16 @@ const std::string& Resultat(const ModulePartage& m, int serie, int i, int j) {
 int TailleTableSerieUnique(int nombreJoueurs) {
     if (nombreJoueurs < 2 || nombreJoueurs > MaxJoueursBerger) return 0;
     return nombreJoueurs + nombreJoueurs % 2;
+}
+
+ChargementSerieUnique ChargerSerieUnique(ModulePartage& m) {
+    ChargementSerieUnique lu;
+    lu.joueursLus = RelireMemoires(m);
+    CreerDossier(DossierDonnees(m.NomTournoi));
+    ViderTableResultats(m);
+    lu.resultats = LireResultats(m);
+    m.SerieCourante = 1;
+    return lu;
 }
 
 std::string CelluleNomSerieUnique(const ModulePartage& m, int n, int ronde, int planche, bool blancs, int p) {

@@ -7,6 +7,7 @@
 
 #include "common/Module.h"
 #include "platform/Grille.h"
+#include "tournament/Resultats.h"
 
 constexpr int CodeSerieUnique = 30;
 
@@ -14,6 +15,16 @@ constexpr int CodeSerieUnique = 30;
 // odd field counts the fictitious player that completes it; 0 when no table
 // exists for that many players (fewer than 4, more than 24).
 int TailleTableSerieUnique(int nombreJoueurs);
+
+struct ChargementSerieUnique {
+    bool joueursLus = false;  // false: "Mémoires" could not be read, the player table is as it was
+    LectureResultats resultats = LectureResultats::Absent;
+};
+// What the display reads before it writes the table: "Mémoires" in place of
+// the whole player table, the "Données" folder created when missing, the
+// result table emptied and "Résultats" read into it, and series 1 made the
+// current series (the single series' results live there).
+ChargementSerieUnique ChargerSerieUnique(ModulePartage& m);
 
 // The text of the name cell of player p, White or Black on board b of round
 // r of the n-player table: the label in the form of that cell, then the name.

@@ -10,12 +10,18 @@ bool ItemVide(const Valeur& v) { return v.EnTexte().empty(); }
 
 double CodeComposition(const ModulePartage& m) { return m.TableJoueurs[500].EnNombre(); }
 
-bool LireMemoires(ModulePartage& m) {
+namespace {
+bool LireMemoires(ModulePartage& m, bool entieres) {
     auto valeurs = LireValeurs(FichierDonnees(m.NomTournoi, "Mémoires"));
     if (!valeurs) return false;
+    if (entieres) ViderTableJoueurs(m);
     for (std::size_t i = 0; i < 1000 && i < valeurs->size(); ++i) m.TableJoueurs[i + 1] = std::move((*valeurs)[i]);
     return true;
 }
+}  // namespace
+
+bool LireMemoires(ModulePartage& m) { return LireMemoires(m, false); }
+bool RelireMemoires(ModulePartage& m) { return LireMemoires(m, true); }
 
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500) {
     std::vector<Valeur> items(m.TableJoueurs.begin() + 1, m.TableJoueurs.end());

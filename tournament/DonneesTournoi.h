@@ -13,6 +13,10 @@ double CodeComposition(const ModulePartage& m);
 // Reads "Mémoires" into TableJoueurs, one item per line; items the file does
 // not hold keep their values. False when the file cannot be read.
 bool LireMemoires(ModulePartage& m);
+// Reads "Mémoires" in place of the whole player table: items the file does
+// not hold are emptied, so nothing of an earlier, longer table stays. False,
+// and the table untouched, when the file cannot be read.
+bool RelireMemoires(ModulePartage& m);
 // Rewrites "Mémoires" with items 1 to 1000 of TableJoueurs, item 500 replaced
 // by `item500`.
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
