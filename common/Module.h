@@ -102,6 +102,20 @@ struct ModulePartage {
     int DerniereTouche = 144;
     std::string Tampon7;
 
+    // --- Round-table window -------------------------------------------------------
+    // Items of TableJoueurs before the series shown.
+    int DecalageAffichage = 0;
+    // Manual result entry (no automatic complement), for the whole run; the
+    // Swiss window shares it.
+    bool ResultatsManuels = false;
+    // The last click outside the result columns, and the round shape it read.
+    int LigneCliquee = 0;
+    int PlanchesParRonde = 0;
+    int LignesParRonde = 0;
+    // TableResultats holds results that "Résultats" lacks (its last rewrite
+    // failed or was refused): reading the file back would lose them.
+    bool ResultatsNonEnregistres = false;
+
     // --- Standings ---------------------------------------------------------------
     // Per player (or per rank) 1 to 50, index 0 unused; each computation rewrites
     // entries 1 to n of the series shown.

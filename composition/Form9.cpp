@@ -93,6 +93,8 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
 }
 
+void Form9::Helvète(ModulePartage& m) { ::Helvète(m); }
+
 void Form9::Load() {
     SetWindowState(2);
     Caption = "   BREVALO.    Composition et affichage des séries ";

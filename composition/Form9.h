@@ -19,6 +19,9 @@ public:
     // numbering is unsaved (a message) or nothing was composed. True when it
     // was written.
     bool EnregistrerMemoires();
+    // Copies the Swiss series from the player table into TableComposition,
+    // before the Swiss window is shown (the round-table window calls it too).
+    static void Helvète(ModulePartage& m);
     // Whether a composition is in the grid (false when none could be made).
     bool Composee() const { return composee_; }
 

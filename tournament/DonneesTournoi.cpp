@@ -63,6 +63,7 @@ void ViderTableComposition(ModulePartage& m) {
 
 bool ViderDonnees(ModulePartage& m) {
     ViderTableResultats(m);
+    m.ResultatsNonEnregistres = false;
     bool tout = true;
     std::error_code ec;
     const fs::path donnees = DossierDonnees(m.NomTournoi);
@@ -112,6 +113,7 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
     m.DecalageSuisse = m.JoueurFictif = 0;
     m.TournoiSuisse = m.TirageIntegral = false;
     m.SuisseReglementaire = m.NumerotationManuelle = m.CompositionValidee = false;
+    m.ResultatsNonEnregistres = false;
     m.TournoiEnMemoire = m.NomTournoi;
 }
 

@@ -28,6 +28,7 @@ bool DansTableResultats(int s, int i, int j) {
 }
 
 LectureResultats LireResultats(ModulePartage& m) {
+    if (m.ResultatsNonEnregistres) return LectureResultats::EnMemoire;
     const fs::path fichier = Fichier(m);
     std::error_code ec;
     if (!fs::exists(fichier, ec) && !ec) return LectureResultats::Absent;
@@ -43,11 +44,22 @@ LectureResultats LireResultats(ModulePartage& m) {
     return LectureResultats::Lu;
 }
 
-EcritureResultats EnregistrerResultats(const ModulePartage& m, const std::function<bool()>& accepterEcrasement) {
+LectureResultats LireResultatsSurTableVide(ModulePartage& m) {
+    if (m.ResultatsNonEnregistres) return LectureResultats::EnMemoire;
+    for (auto& serie : m.TableResultats)
+        for (auto& joueur : serie)
+            for (auto& r : joueur) r.clear();
+    return LireResultats(m);
+}
+
+EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<bool()>& accepterEcrasement) {
     const fs::path fichier = Fichier(m);
     std::error_code ec;
-    if (fs::exists(fichier, ec) && !LireFichierEntier(fichier)) {
-        if (!accepterEcrasement || !accepterEcrasement()) return EcritureResultats::Refuse;
-    }
-    return EcrireValeurs(fichier, Items(m)) ? EcritureResultats::Ecrit : EcritureResultats::Echec;
+    EcritureResultats issue = EcritureResultats::Echec;
+    if (fs::exists(fichier, ec) && !LireFichierEntier(fichier) && (!accepterEcrasement || !accepterEcrasement()))
+        issue = EcritureResultats::Refuse;
+    else if (EcrireValeurs(fichier, Items(m)))
+        issue = EcritureResultats::Ecrit;
+    m.ResultatsNonEnregistres = issue != EcritureResultats::Ecrit;
+    return issue;
 }

@@ -24,9 +24,13 @@ enum class LectureResultats {
     Lu,         // read; a short file leaves the items it lacks as they were
     Absent,     // no file yet: the table is left as it was
     Illisible,  // the file is there but cannot be read: the table is left as it was
+    EnMemoire,  // not read: the table holds results the file lacks (ResultatsNonEnregistres)
 };
 // Reads "Résultats" into TableResultats without emptying it first.
 LectureResultats LireResultats(ModulePartage& m);
+// The same after emptying every item (the single series' display); with
+// results the file lacks, neither happens.
+LectureResultats LireResultatsSurTableVide(ModulePartage& m);
 
 enum class EcritureResultats {
     Ecrit,
@@ -36,4 +40,5 @@ enum class EcritureResultats {
 // Rewrites "Résultats" whole from TableResultats (temporary file, then a
 // rename). When the file there cannot be read, it may hold results that are
 // not in memory: `accepterEcrasement` is asked first, and false keeps it.
-EcritureResultats EnregistrerResultats(const ModulePartage& m, const std::function<bool()>& accepterEcrasement);
+// Sets ResultatsNonEnregistres unless the file was written.
+EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<bool()>& accepterEcrasement);

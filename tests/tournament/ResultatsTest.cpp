@@ -110,3 +110,29 @@ TEST_F(ResultatsTest, EchecDEcritureSignale) {
     EXPECT_EQ(LireFichierEntier(Donnees()), "pas un dossier");
 }
 }  // namespace
+
+namespace {
+// After a failed rewrite the table holds what the file lacks: reading the file
+// back (a display, another window's load) must not replace it.
+TEST_F(ResultatsTest, ApresUnEchecLaTableNEstPasRelue) {
+    m->TableResultats[1][1][4] = "   2";
+    ASSERT_EQ(EnregistrerResultats(*m, nullptr), EcritureResultats::Ecrit);
+    EXPECT_FALSE(m->ResultatsNonEnregistres);
+    m->TableResultats[1][1][4] = "   0";
+    const fs::path deplace = Donnees().parent_path() / "ailleurs";
+    fs::rename(Donnees(), deplace);
+    ASSERT_TRUE(EcrireFichierEntier(Donnees(), "pas un dossier"));
+    EXPECT_EQ(EnregistrerResultats(*m, nullptr), EcritureResultats::Echec);
+    EXPECT_TRUE(m->ResultatsNonEnregistres);
+    fs::remove(Donnees());
+    fs::rename(deplace, Donnees());
+    EXPECT_EQ(LireResultats(*m), LectureResultats::EnMemoire);
+    EXPECT_EQ(LireResultatsSurTableVide(*m), LectureResultats::EnMemoire);
+    EXPECT_EQ(m->TableResultats[1][1][4], "   0");
+    // Once written again, the file is the table.
+    ASSERT_EQ(EnregistrerResultats(*m, nullptr), EcritureResultats::Ecrit);
+    m->TableResultats[1][1][4] = "   x";
+    EXPECT_EQ(LireResultatsSurTableVide(*m), LectureResultats::Lu);
+    EXPECT_EQ(m->TableResultats[1][1][4], "   0");
+}
+}  // namespace
