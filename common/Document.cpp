@@ -1,14 +1,19 @@
 #include "common/Document.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
 
 #include "common/Cp1252.h"
+#include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 
 namespace {
+
+// A document larger than this is none of ours: it is not read back.
+constexpr std::size_t kTailleMaximale = std::size_t{64} << 20;
 
 // Closes the descriptor when it goes out of scope.
 struct Descripteur {
@@ -19,11 +24,10 @@ struct Descripteur {
     Descripteur& operator=(const Descripteur&) = delete;
 };
 
-bool Decalage(std::size_t k, std::size_t longueur, off_t& decalage) {
+bool Decalage(std::size_t k, std::size_t longueur, std::size_t& decalage) {
     if (k == 0) return false;
-    const auto maximum = static_cast<unsigned long long>(std::numeric_limits<off_t>::max());
-    if (longueur != 0 && (k - 1) > maximum / longueur) return false;
-    decalage = static_cast<off_t>((k - 1) * longueur);
+    if (longueur != 0 && (k - 1) > (kTailleMaximale - longueur) / longueur) return false;
+    decalage = (k - 1) * longueur;
     return true;
 }
 
@@ -40,43 +44,46 @@ std::string FormaterEnregistrement(const std::vector<ChampEnregistrement>& champ
     return enregistrement;
 }
 
+bool DocumentEnregistrements::Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs) {
+    const std::string octets = FormaterEnregistrement(champs);
+    std::size_t decalage = 0;
+    if (!Decalage(k, octets.size(), decalage)) return false;
+    if (octets_.size() < decalage + octets.size()) octets_.resize(decalage + octets.size(), '\0');
+    octets_.replace(decalage, octets.size(), octets);
+    return true;
+}
+
+bool DocumentEnregistrements::Enregistrer(const std::filesystem::path& document) const {
+    return EcrireFichierEntier(document, octets_);
+}
+
 bool EcrireEnregistrement(const std::filesystem::path& document, std::size_t k,
                           const std::vector<ChampEnregistrement>& champs) {
-    const std::string octets = FormaterEnregistrement(champs);
-    off_t decalage = 0;
-    if (!Decalage(k, octets.size(), decalage)) return false;
-    Descripteur d(::open(document.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (d.fd < 0) return false;
-    std::size_t ecrits = 0;
-    while (ecrits < octets.size()) {
-        const ssize_t n = ::pwrite(d.fd, octets.data() + ecrits, octets.size() - ecrits,
-                                   decalage + static_cast<off_t>(ecrits));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        ecrits += static_cast<std::size_t>(n);
+    std::string anciens;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(document, ec).type() != std::filesystem::file_type::not_found) {
+        // The earlier records, kept as they are; a link is nobody's document.
+        auto octets = LireFichierBorne(document, kTailleMaximale);
+        if (!octets) return false;
+        anciens = std::move(*octets);
     }
-    const int fd = d.fd;
-    d.fd = -1;
-    return ::close(fd) == 0;
+    DocumentEnregistrements doc(std::move(anciens));
+    return doc.Ecrire(k, champs) && doc.Enregistrer(document);
 }
 
-bool ViderDocument(const std::filesystem::path& document) {
-    const int fd = ::open(document.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    return ::close(fd) == 0;
-}
+bool ViderDocument(const std::filesystem::path& document) { return DocumentEnregistrements().Enregistrer(document); }
 
 std::string LireEnregistrement(const std::filesystem::path& document, std::size_t k, std::size_t longueur) {
-    off_t decalage = 0;
+    std::size_t decalage = 0;
     if (!Decalage(k, longueur, decalage)) return {};
-    Descripteur d(::open(document.c_str(), O_RDONLY | O_CLOEXEC));
-    if (d.fd < 0) return {};
+    if (TraverseUnLien(document)) return {};
+    Descripteur d(::open(document.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat etat {};
+    if (d.fd < 0 || ::fstat(d.fd, &etat) != 0 || !S_ISREG(etat.st_mode)) return {};
     std::string octets(longueur, '\0');
     std::size_t lus = 0;
     while (lus < longueur) {
-        const ssize_t n = ::pread(d.fd, octets.data() + lus, longueur - lus, decalage + static_cast<off_t>(lus));
+        const ssize_t n = ::pread(d.fd, octets.data() + lus, longueur - lus, static_cast<off_t>(decalage + lus));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         lus += static_cast<std::size_t>(n);

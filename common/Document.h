@@ -1,7 +1,9 @@
 #pragma once
 // Documents of fixed-width records: record k begins at byte (k-1) x length;
 // each field is a text, left-aligned, filled with blanks to its width and cut
-// beyond it, one byte per character in Windows-1252, no separator.
+// beyond it, one byte per character in Windows-1252, no separator. A document
+// is put together in memory and written whole through a temporary file, so a
+// crash never leaves half of one; it is never written through a link.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,12 +15,28 @@ struct ChampEnregistrement {
 
 // The bytes of one record made of these fields.
 std::string FormaterEnregistrement(const std::vector<ChampEnregistrement>& champs);
-// Writes record k (from 1) of the document: opens it (creating it when
-// missing), writes the record at its place and closes it. False on failure.
+
+// A whole document, record by record; bytes that no record covers are zero.
+class DocumentEnregistrements {
+public:
+    // Empty, or holding the bytes of an existing document.
+    explicit DocumentEnregistrements(std::string octets = {}) : octets_(std::move(octets)) {}
+    // Record k (from 1); false for k = 0 or a place beyond any file size.
+    bool Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs);
+    const std::string& Octets() const { return octets_; }
+    // Replaces the file whole by these records. False on failure, the old
+    // document then untouched.
+    bool Enregistrer(const std::filesystem::path& document) const;
+
+private:
+    std::string octets_;
+};
+
+// Writes record k (from 1) into the document on disk, keeping its other
+// records (the document is created when missing). False on failure.
 bool EcrireEnregistrement(const std::filesystem::path& document, std::size_t k,
                           const std::vector<ChampEnregistrement>& champs);
-// Empties the document (creates it empty), so that a new writing leaves no
-// record of an earlier, longer one.
+// Empties the document (creates it empty).
 bool ViderDocument(const std::filesystem::path& document);
 // Reads record k of the given length; empty when it lies beyond the end.
 std::string LireEnregistrement(const std::filesystem::path& document, std::size_t k, std::size_t longueur);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "common/FichierEntier.h"
 #include "common/Texte.h"
 #include "common/Utf8.h"
 
@@ -47,6 +48,7 @@ bool AvantDansUneListe(const std::string& a, const std::string& b) {
 template <typename Garder>
 std::vector<std::string> Lister(const fs::path& dossier, Garder garder) {
     std::vector<std::string> noms;
+    if (TraverseUnLien(dossier)) return noms;
     std::error_code ec;
     fs::directory_iterator it(dossier, ec), fin;
     for (; !ec && it != fin; it.increment(ec))
@@ -101,54 +103,109 @@ fs::path TrouverSansCasse(const fs::path& dossier, const std::string& nom) {
     return trouve ? dossier / CheminUtf8(*trouve) : exact;
 }
 
+bool TraverseUnLien(const fs::path& chemin) {
+    const fs::path racine = DossierTournois();
+    auto r = racine.begin();
+    auto c = chemin.begin();
+    for (; r != racine.end(); ++r, ++c)
+        if (c == chemin.end() || *r != *c) return false;
+    fs::path courant = racine;
+    for (; c != chemin.end(); ++c) {
+        if (c->empty()) continue;
+        if (*c == "..") return true;
+        courant /= *c;
+        std::error_code ec;
+        const fs::file_type genre = fs::symlink_status(courant, ec).type();
+        if (genre == fs::file_type::symlink) return true;
+        if (genre == fs::file_type::not_found) return false;
+    }
+    return false;
+}
+
 std::vector<std::string> SousDossiers(const fs::path& dossier) {
     return Lister(dossier, [](const fs::directory_entry& e) {
+        // A link to a folder is not one of the program's folders.
         std::error_code ec;
-        return e.is_directory(ec);
+        return e.symlink_status(ec).type() == fs::file_type::directory;
     });
 }
 
 std::vector<std::string> Fichiers(const fs::path& dossier) {
     return Lister(dossier, [](const fs::directory_entry& e) {
         std::error_code ec;
-        const fs::file_type genre = e.symlink_status(ec).type();
-        if (ec || genre == fs::file_type::directory) return false;
-        if (genre != fs::file_type::regular && genre != fs::file_type::symlink) return false;
+        if (e.symlink_status(ec).type() != fs::file_type::regular) return false;
         // Hidden: our own temporaries of a rewrite in progress among them.
         return e.path().filename().native().front() != '.';
     });
 }
 
+namespace {
+
+// Characters that show as nothing or as a blank: a name made of them alone
+// looks empty, and some systems drop them.
+bool EstInvisible(std::int32_t p) {
+    return p == ' ' || p == 0xA0 || p == 0x1680 || p == 0x180E || (p >= 0x2000 && p <= 0x200F) ||
+           (p >= 0x2028 && p <= 0x202F) || (p >= 0x205F && p <= 0x206F) || p == 0x3000 || p == 0xFEFF;
+}
+
+// The full-width forms of the characters a Windows name may not hold: Windows
+// can map them back to those characters.
+bool EstSosieInterdit(std::int32_t p) {
+    for (std::int32_t f : {0xFF0F, 0xFF3C, 0xFF1A, 0xFF0A, 0xFF1F, 0xFF02, 0xFF1C, 0xFF1E, 0xFF5C})
+        if (p == f) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string DefautDeNomDeFichier(const std::string& nom) {
     if (nom.empty()) return "le nom est vide";
     if (nom == "..") return "le nom ne peut pas être « .. »";
-    if (nom.find_first_not_of(" .") == std::string::npos) return "le nom n'est fait que de blancs ou de points";
+    bool visible = false;
+    for (std::size_t i = 0; i < nom.size();) {
+        const PointCode p = LirePointCode(nom, i);
+        if (p.valeur < 0) return "le nom contient des octets qui ne sont pas du texte";
+        if (p.valeur != '.' && !EstInvisible(p.valeur)) visible = true;
+        if (EstSosieInterdit(p.valeur))
+            return "le nom contient le caractère « " + nom.substr(i, p.longueur) + " »";
+        i += p.longueur;
+    }
+    if (!visible) return "le nom n'est fait que de blancs ou de points";
     for (char c : std::string_view("/\\:*?\"<>|"))
         if (nom.find(c) != std::string::npos) return std::string("le nom contient le caractère « ") + c + " »";
     for (char c : nom)
         if (static_cast<unsigned char>(c) < 32 || c == 0x7F) return "le nom contient un caractère de contrôle";
     // A name starting with a dot is hidden: the folder lists would not show it.
     if (nom.front() == '.') return "le nom ne peut pas commencer par un point";
-    if (nom.size() > 255) return "le nom est trop long";
+    // The save goes through a temporary file whose name is longer.
+    if (nom.size() + SurcoutNomTemporaire > 255) return "le nom est trop long";
     // Windows keeps these device names, with any extension and in any case.
     std::string base = Majuscules(SansBlancsDroite(nom.substr(0, nom.find('.'))));
-    static const std::array<const char*, 4> kAppareils = {"CON", "PRN", "AUX", "NUL"};
+    static const std::array<const char*, 6> kAppareils = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const char* a : kAppareils)
         if (base == a) return "le nom est réservé par le système";
-    if (base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9')
-        return "le nom est réservé par le système";
+    if (base.starts_with("COM") || base.starts_with("LPT")) {
+        const std::string numero = base.substr(3);
+        static const std::array<const char*, 12> kNumeros = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "¹", "²", "³"};
+        for (const char* n : kNumeros)
+            if (numero == n) return "le nom est réservé par le système";
+    }
+    // Windows drops a final dot or blank: "abc." would become "abc".
+    if (nom.back() == '.' || nom.back() == ' ') return "le nom ne peut pas finir par un point ou un blanc";
     return "";
 }
 
 bool CreerDossier(const fs::path& dossier) {
+    if (TraverseUnLien(dossier)) return false;
     std::error_code ec;
     fs::create_directory(dossier, ec);
-    return fs::is_directory(dossier, ec);
+    return fs::is_directory(dossier, ec) && !TraverseUnLien(dossier);
 }
 
 bool SupprimerFichiersDe(const fs::path& dossier) {
     std::error_code ec;
     if (fs::symlink_status(dossier, ec).type() == fs::file_type::not_found) return true;
+    if (TraverseUnLien(dossier)) return false;
     fs::directory_iterator it(dossier, ec), fin;
     if (ec) return false;
     std::vector<fs::path> aSupprimer;

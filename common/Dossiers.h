@@ -25,14 +25,21 @@ std::string NomUtf8(const fs::path& chemin);
 // (the exact name first); dossier / nom when there is none.
 fs::path TrouverSansCasse(const fs::path& dossier, const std::string& nom);
 
-// Names of the sub-folders, or of the files, of a folder in alphabetical order
+// Whether a path of the tournament tree (below Tournois) goes through a
+// symbolic link, itself included: such a link is not the program's, and is
+// never entered, read or written through. False for paths outside the tree.
+bool TraverseUnLien(const fs::path& chemin);
+
+// Names of the sub-folders, or of the plain files (links left out), of a folder in alphabetical order
 // (as a folder list shows them); empty when the folder cannot be read.
 std::vector<std::string> SousDossiers(const fs::path& dossier);
 std::vector<std::string> Fichiers(const fs::path& dossier);
 
 // Why a name cannot be a folder or file name of its own ("" when it can): a
 // path separator, "..", a character a folder name may not hold on Windows or
-// Linux, a name made only of blanks or dots, a reserved device name.
+// Linux or a look-alike of one, a name made only of blanks, dots or invisible
+// characters, a final dot or blank, a reserved device name, invalid UTF-8, or
+// a name too long to be saved through a temporary file.
 std::string DefautDeNomDeFichier(const std::string& nom);
 
 // Creates one folder level; true when the folder exists afterwards.

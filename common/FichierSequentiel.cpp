@@ -138,6 +138,33 @@ std::optional<std::vector<LigneSequentielle>> LireLignes(const std::filesystem::
     return LireContenu(fichier);
 }
 
+std::optional<LigneSequentielle> LireLigneUnique(std::string_view octets) {
+    std::string_view ligne = octets;
+    if (ligne.ends_with("\r\n")) ligne.remove_suffix(2);
+    else if (ligne.ends_with('\n') || ligne.ends_with('\r')) ligne.remove_suffix(1);
+    if (ligne.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    // The reader is lenient (it drops what follows a closing quote, and a
+    // text may run to the end): check the shape before it reads.
+    for (std::size_t i = 0;;) {
+        while (i < ligne.size() && EstBlanc(ligne[i])) ++i;
+        if (i < ligne.size() && ligne[i] == '"') {
+            const std::size_t fin = ligne.find('"', i + 1);
+            if (fin == std::string_view::npos) return std::nullopt;
+            i = fin + 1;
+            while (i < ligne.size() && EstBlanc(ligne[i])) ++i;
+        } else {
+            while (i < ligne.size() && ligne[i] != ',' && ligne[i] != '"') ++i;
+        }
+        if (i == ligne.size()) break;
+        if (ligne[i] != ',') return std::nullopt;
+        ++i;
+    }
+    auto lignes = Analyser(DepuisCp1252(ligne));
+    if (lignes.empty()) return LigneSequentielle{Valeur::Vide()};
+    if (lignes.size() != 1) return std::nullopt;
+    return std::move(lignes.front());
+}
+
 std::string FormaterLigne(const LigneSequentielle& ligne) {
     std::string sortie;
     for (std::size_t k = 0; k < ligne.size(); ++k) {

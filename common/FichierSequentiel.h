@@ -39,6 +39,12 @@ std::optional<std::vector<Valeur>> LireValeurs(const std::filesystem::path& fich
 // The file line by line. nullopt when the file cannot be opened.
 std::optional<std::vector<LigneSequentielle>> LireLignes(const std::filesystem::path& fichier);
 
+// The values of bytes (Windows-1252) that hold exactly one well-formed line:
+// each value a quoted text with nothing but blanks after its closing quote,
+// or a bare value without a quote; no line end but one at the very end.
+// nullopt for anything else.
+std::optional<LigneSequentielle> LireLigneUnique(std::string_view octets);
+
 // One line in the format, CR LF included, in UTF-8 (encode before writing).
 std::string FormaterLigne(const LigneSequentielle& ligne);
 // Rewrites the whole file with these lines, through a temporary file and a

@@ -63,6 +63,8 @@ bool AjusterJoueurFictif(ModulePartage& m, bool composer) {
     m.NombreJoueurs = reels + (impair ? 1 : 0);
     if (!composer) return true;
     const fs::path fichier = CheminFicheJoueur(m.NomTournoi, NomJoueurFictif);
+    // The organiser's own file of that name is not the fictitious player's.
+    if (!fictif && AutreFichierQueJoueur(fichier)) return false;
     if (impair) {
         FicheJoueur f{Valeur::DeNombre(reels + 1), Valeur::DeTexte("XXX"), Valeur::DeTexte("XXX"), Valeur::DeNombre(0),
                       Valeur::DeTexte(" NC")};

@@ -321,8 +321,14 @@ void Form9::Command6_Click() {
         Text2.SetFocus();
         return;
     }
+    if (!EcrireNombreDeRondes(m_.NomTournoi, v)) {
+        Svc().Beep();
+        Svc().MsgBox("                     ATTENTION ! \r\rLe nombre de rondes n'a pas pu être enregistré dans le "
+                     "dossier « Données » du tournoi ! ",
+                     Msg::OKOnly + Msg::Exclamation);
+        return;
+    }
     m_.RondesPrevues = v;
-    EcrireNombreDeRondes(m_.NomTournoi, v);
     Frame1.Visible = false;
 }
 

@@ -23,16 +23,14 @@ bool EcrireConstitution(const ModulePartage& m) {
 
 bool EcrireDocumentComposition(const ModulePartage& m, const MSFlexGrid& g) {
     const fs::path document = FichierDonnees(m.NomTournoi, "CONSTITUTION des SERIES.Doc");
-    // From an empty file, so that no record of an earlier, longer composition stays.
-    if (!ViderDocument(document)) return false;
+    // Written whole, so that no record of an earlier, longer composition stays.
+    DocumentEnregistrements doc;
     const std::string& nom = m.NomTournoi;
     const std::string suite = NombreCaracteres(nom) > 26 ? Milieu(nom, 27) : "";
-    bool ok = EcrireEnregistrement(document, 1, LigneListe("  ", Gauche(nom, 26), suite + "  COMPOSITION", " DES SERIES", "\r\r"));
-    ok = EcrireEnregistrement(document, 2, LigneListe("\r   n° ", "Nom et prénom", "Club ", "   CP ", "Num Lic \r")) && ok;
+    doc.Ecrire(1, LigneListe("  ", Gauche(nom, 26), suite + "  COMPOSITION", " DES SERIES", "\r\r"));
+    doc.Ecrire(2, LigneListe("\r   n° ", "Nom et prénom", "Club ", "   CP ", "Num Lic \r"));
     for (int r = 1; r <= m.NombreLignesGrille - 1; ++r)
-        ok = EcrireEnregistrement(document, static_cast<std::size_t>(r) + 2,
-                                  LigneListe("\r" + g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3),
-                                             g.TextMatrix(r, 4), g.TextMatrix(r, 5))) &&
-             ok;
-    return ok;
+        doc.Ecrire(static_cast<std::size_t>(r) + 2, LigneListe("\r" + g.TextMatrix(r, 1), g.TextMatrix(r, 2),
+                                                              g.TextMatrix(r, 3), g.TextMatrix(r, 4), g.TextMatrix(r, 5)));
+    return doc.Enregistrer(document);
 }

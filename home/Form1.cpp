@@ -294,6 +294,12 @@ void Form1::Text1_Click() {
     m_.DossierExiste = false;
 }
 
+void Form1::Avertir(const std::string& phrase) {
+    Svc().Beep();
+    m_.Reponse = Svc().MsgBox(std::string("                          ATTENTION ! ") + "\r\r" + phrase,
+                              Msg::OKOnly | Msg::Exclamation);
+}
+
 bool Form1::RefuserNom(const std::string& nom) {
     std::string defaut = DefautDeNomDeTournoi(nom);
     if (defaut.empty()) return false;
@@ -328,10 +334,18 @@ void Form1::Command1_Click() {
         CreerDossierDonnees(entree);
         // Only a folder created just now gets the empty player table: a name
         // differing only in letter case must not wipe another tournament's.
-        if (nouveau) EcrireMemoiresVides(entree);
+        if (nouveau && !EcrireMemoiresVides(entree)) {
+            Avertir("Le fichier « Mémoires » du nouveau tournoi n'a pas pu être écrit :\rle tournoi n'est pas ouvert !");
+            return;
+        }
+        if (!nouveau && !DossierTournoiPresent(entree)) {
+            Avertir("Le dossier du tournoi « " + entree + " » n'a pas pu être créé :\rle tournoi n'est pas ouvert !");
+            return;
+        }
     }
     CreerDossierDonnees(entree);
-    if (List2.ListIndex() >= 0) EcrireSchema(entree, List2.ListIndex());
+    if (List2.ListIndex() >= 0 && !EcrireSchema(entree, List2.ListIndex()))
+        Avertir("Le choix des noms des séries n'a pas pu être enregistré dans le dossier « Données » du tournoi !");
     m_.SchemaNomsSeries = List2.ListIndex() >= 0 ? std::optional<int>(List2.ListIndex()) : std::nullopt;
     m_.IndexTournoiListe = List1.ListIndex();
     App().Recharger(2);
@@ -436,8 +450,12 @@ void Form1::Command5_Click() {
             return;
         }
     CreerDossierDonnees(m_.NomTournoi);
-    EcrireNomsPerso(CheminNomsPersoTournoi(m_.NomTournoi), noms);
-    EcrireNomsPerso(CheminNomsPersoPartage(), noms);
+    // The frame stays open when the names could not be kept: nothing is done.
+    if (!EcrireNomsPerso(CheminNomsPersoTournoi(m_.NomTournoi), noms)) {
+        Avertir("Les noms des séries n'ont pas pu être enregistrés dans le dossier « Données » du tournoi !");
+        return;
+    }
+    const bool partage = EcrireNomsPerso(CheminNomsPersoPartage(), noms);
     if (auto lus = LireNomsPerso(CheminNomsPersoTournoi(m_.NomTournoi)))
         for (std::size_t s = 0; s < lus->size(); ++s) m_.NomsSeries[s + 1] = (*lus)[s];
     m_.SchemaNomsSeries = List2.ListIndex();
@@ -445,7 +463,9 @@ void Form1::Command5_Click() {
     Show();
     ImprimerIndication();
     CreerDossierDonnees(m_.NomTournoi);
-    EcrireSchema(m_.NomTournoi, List2.ListIndex());
+    const bool schema = EcrireSchema(m_.NomTournoi, List2.ListIndex());
+    if (!partage) Avertir("La copie commune des noms des séries, dans le dossier des tournois, n'a pas pu être écrite !");
+    if (!schema) Avertir("Le choix des noms des séries n'a pas pu être enregistré dans le dossier « Données » du tournoi !");
 }
 
 void Form1::Command4_Click() {

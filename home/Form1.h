@@ -62,6 +62,8 @@ private:
     bool NomDeDossierExistant(const std::string& nom) const;
     // Refuses, with a message, a name that cannot be a folder's.
     bool RefuserNom(const std::string& nom);
+    // A write that failed: a warning box with this sentence.
+    void Avertir(const std::string& phrase);
 
     ModulePartage& m_;
     // The folder of each item of List1 as the list was built; the item that the

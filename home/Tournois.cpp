@@ -12,7 +12,18 @@ std::string DefautDeNomDeTournoi(const std::string& nom) {
     if (NombreCaracteres(nom) > 30) return "le nom dépasse 30 caractères";
     // The shared copy of the personal series names lies beside the tournaments.
     if (Minuscules(nom) == Minuscules("NomsSériesPerso")) return "le nom est celui d'un fichier du programme";
-    return DefautDeNomDeFichier(nom);
+    if (std::string defaut = DefautDeNomDeFichier(nom); !defaut.empty()) return defaut;
+    // A link or a file of that name is not a tournament, and is never entered.
+    std::error_code ec;
+    const fs::file_type genre = fs::symlink_status(DossierTournoi(nom), ec).type();
+    if (genre != fs::file_type::not_found && genre != fs::file_type::directory)
+        return "un lien ou un fichier de ce nom se trouve déjà dans le dossier des tournois";
+    return "";
+}
+
+bool DossierTournoiPresent(const std::string& nomTournoi) {
+    std::error_code ec;
+    return fs::symlink_status(DossierTournoi(nomTournoi), ec).type() == fs::file_type::directory;
 }
 
 bool CreerDossierTournoi(const std::string& nomTournoi) {

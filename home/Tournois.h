@@ -12,6 +12,9 @@ std::vector<std::string> ListerTournois();
 // Why this entry cannot name a tournament folder ("" when it can).
 std::string DefautDeNomDeTournoi(const std::string& nom);
 
+// Whether the tournament's folder is there, a folder and not a link.
+bool DossierTournoiPresent(const std::string& nomTournoi);
+
 // Creates the folder of a new tournament (the Tournois folder must exist);
 // returns true only when this call created it, so that the first files of a
 // tournament are never written over an existing one's.

@@ -227,6 +227,7 @@ void Form2::Load() {
     for (int e = 0; e < 8; ++e) List3.AddItem(IntituleFormat(e));
 
     OuvrirTournoiEnMemoire(m_);
+    SupprimerTemporairesDuTournoi(m_.NomTournoi);
     LireConstitution(m_);
     RafraichirListe();
     Show();
@@ -367,6 +368,7 @@ void Form2::RafraichirListe() {
     List1.Clear();
     for (const auto& ligne : liste.lignes) List1.AddItem(ligne);
     Label22.Caption = liste.legende;
+    if (const std::string echec = EchecDuClassement(liste); !echec.empty()) Refuser(echec);
 }
 
 void Form2::Refuser(const std::string& phrase) {
@@ -391,6 +393,11 @@ void Form2::InscrireJoueur() {
     }
     if (const std::string defaut = DefautDeNomDeJoueur(nom); !defaut.empty()) {
         Refuser("Ce nom ne peut pas servir de nom de fichier : " + defaut + ". \r\rLe joueur n'est pas inscrit ! ");
+        return;
+    }
+    if (AutreFichierQueJoueur(CheminFicheJoueur(m_.NomTournoi, nom))) {
+        Refuser("Un fichier de ce nom, qui n'est pas celui d'un joueur, se trouve déjà dans le dossier du tournoi : il "
+                "est laissé tel quel. \r\rLe joueur n'est pas inscrit ! ");
         return;
     }
     for (auto [texte, quoi] : {std::pair{&Text1, "Le nom"}, {&Text2, "Le club"}, {&Text10, "Le numéro de licence"}})
@@ -560,8 +567,11 @@ void Form2::Command2_Click() {
         Text4.SetFocus();
         return;
     }
+    if (!EcrireNombreDeRondes(m_.NomTournoi, r)) {
+        Refuser("Le nombre de rondes n'a pas pu être enregistré dans le dossier « Données » du tournoi ! ");
+        return;
+    }
     m_.RondesPrevues = r;
-    EcrireNombreDeRondes(m_.NomTournoi, r);
     PreparerSerieSuisse(m_, Svc());
     m_.FormeAppelante = 2;
     App().Recharger(20);

@@ -8,6 +8,7 @@ paquets=(
   libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev libboost-dev
   fonts-liberation2 fonts-dancingscript
   xvfb xauth x11-utils imagemagick poppler-utils
+  locales
 )
 manquants=()
 for p in "${paquets[@]}"; do
@@ -19,4 +20,12 @@ if [ ${#manquants[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
+fi
+# A test reads numbers under a French desktop locale: the machine must have one.
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" sed -i 's/^# *\(fr_FR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^fr_FR.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen
 fi

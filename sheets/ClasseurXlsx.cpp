@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
-#include <random>
 #include <sstream>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 
 struct ClasseurXlsx::Feuille {
     std::string nom;
@@ -401,12 +401,20 @@ bool ClasseurXlsx::EnregistrerSous(const fs::path& fichier) {
         calculsAJeter_ = false;
     }
 
-    std::random_device alea;
-    const fs::path temporaire =
-        fichier.parent_path() / ("." + NomUtf8(fichier.filename()) + ".tmp" + std::to_string(alea()));
-    int erreur = 0;
-    zip_t* archive = zip_open(temporaire.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
-    if (!archive) return false;
+    // Put together in memory, then written through the one whole-file
+    // rewrite (temporary file, flush, rename): no half-written workbook, and
+    // no temporary of another pattern left behind by a kill.
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    zip_source_t* memoire = zip_source_buffer_create(nullptr, 0, 0, &erreur);
+    zip_error_fini(&erreur);
+    if (!memoire) return false;
+    zip_source_keep(memoire);
+    zip_t* archive = zip_open_from_source(memoire, ZIP_TRUNCATE, nullptr);
+    if (!archive) {
+        zip_source_free(memoire);
+        return false;
+    }
     bool ok = true;
     for (auto& [entree, octets] : entrees_) {
         zip_source_t* source = zip_source_buffer(archive, octets.data(), octets.size(), 0);
@@ -416,21 +424,20 @@ bool ClasseurXlsx::EnregistrerSous(const fs::path& fichier) {
             break;
         }
     }
-    std::error_code ec;
-    if (!ok) {
+    if (!ok || zip_close(archive) != 0) {
         zip_discard(archive);
-        fs::remove(temporaire, ec);
+        zip_source_free(memoire);
         return false;
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        fs::remove(temporaire, ec);
-        return false;
+    std::string contenu;
+    zip_stat_t etat;
+    zip_stat_init(&etat);
+    ok = zip_source_stat(memoire, &etat) == 0 && (etat.valid & ZIP_STAT_SIZE) && zip_source_open(memoire) == 0;
+    if (ok) {
+        contenu.resize(static_cast<std::size_t>(etat.size));
+        ok = zip_source_read(memoire, contenu.data(), etat.size) == static_cast<zip_int64_t>(etat.size);
+        zip_source_close(memoire);
     }
-    fs::rename(temporaire, fichier, ec);
-    if (ec) {
-        fs::remove(temporaire, ec);
-        return false;
-    }
-    return true;
+    zip_source_free(memoire);
+    return ok && EcrireFichierEntier(fichier, contenu);
 }

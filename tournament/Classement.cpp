@@ -74,13 +74,12 @@ ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
     const int n = static_cast<int>(inscrits.size());
     const std::vector<int> ordre = OrdreCpDesInscrits(m, inscrits);
 
-    // Emptied first, so that no record of a longer list stays behind.
-    const fs::path document = DossierDonnees(m.NomTournoi) / "LISTE des INSCRITS.Doc";
-    ViderDocument(document);
+    // Put together whole, then written at once.
+    DocumentEnregistrements document;
     const std::string& tournoi = m.NomTournoi;
     const std::string suite = NombreCaracteres(tournoi) > 26 ? Milieu(tournoi, 27) : "";
-    EcrireEnregistrement(document, 1, LigneListe("  ", Gauche(tournoi, 26), suite + "  LISTE DES ", " INSCRITS ", "\r\r"));
-    EcrireEnregistrement(document, 2, LigneListe("\r n° ", " Nom ", " Club ", " CP ", " Num Lic \r"));
+    document.Ecrire(1, LigneListe("  ", Gauche(tournoi, 26), suite + "  LISTE DES ", " INSCRITS ", "\r\r"));
+    document.Ecrire(2, LigneListe("\r n° ", " Nom ", " Club ", " CP ", " Num Lic \r"));
 
     ListeInscrits liste;
     for (int k = 1; k <= n; ++k) {
@@ -94,11 +93,33 @@ ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
         liste.lignes.push_back(std::to_string(k) + "   " + nom + "   " + club + "   (" + cp + ")" + "   (" + licence + ")");
         fiche.Rang = Valeur::DeNombre(k);
         // A file that could not be read is listed but not written over.
-        if (inscrit.fiche) EcrireFicheJoueur(fichier, fiche);
-        EcrireEnregistrement(document, static_cast<std::size_t>(k) + 2,
-                             LigneListe("\r" + std::to_string(k), nom, club, cp, LicenceAlignee(licence)));
+        if (inscrit.fiche && !EcrireFicheJoueur(fichier, fiche)) liste.nonRecrits.push_back(inscrit.fichier);
+        document.Ecrire(static_cast<std::size_t>(k) + 2,
+                        LigneListe("\r" + std::to_string(k), nom, club, cp, LicenceAlignee(licence)));
     }
+    // Without a "Données" folder (a tournament opened by a double click) there
+    // is no document to keep; a folder that is there must take it.
+    const fs::path donnees = DossierDonnees(m.NomTournoi);
+    std::error_code ec;
+    if (fs::symlink_status(donnees, ec).type() != fs::file_type::not_found)
+        liste.documentEcrit = document.Enregistrer(donnees / "LISTE des INSCRITS.Doc");
     liste.legende = "       " + std::to_string(n) + "   Inscrits classés par C.P décroissant  ";
     LireMemoires(m);
     return liste;
+}
+
+std::string EchecDuClassement(const ListeInscrits& liste) {
+    std::string texte;
+    if (!liste.nonRecrits.empty()) {
+        texte += liste.nonRecrits.size() == 1 ? "Le fichier du joueur « " + liste.nonRecrits.front() + " » n'a pas pu"
+                                              : "Les fichiers de " + std::to_string(liste.nonRecrits.size()) +
+                                                    " joueurs (dont « " + liste.nonRecrits.front() + " ») n'ont pas pu";
+        texte += " être récrit" + std::string(liste.nonRecrits.size() == 1 ? "" : "s") +
+                 " : leur rang dans le classement n'est pas enregistré ! ";
+    }
+    if (!liste.documentEcrit) {
+        if (!texte.empty()) texte += "\r\r";
+        texte += "Le document « LISTE des INSCRITS.Doc » n'a pas pu être écrit dans le dossier « Données » ! ";
+    }
+    return texte;
 }

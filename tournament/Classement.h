@@ -37,10 +37,15 @@ std::vector<ChampEnregistrement> LigneListe(std::string numero, std::string nom,
                                             std::string cp, std::string numLic);
 
 struct ListeInscrits {
-    std::vector<std::string> lignes;  // the lines of the list of registered players
-    std::string legende;              // the caption of its heading
+    std::vector<std::string> lignes;      // the lines of the list of registered players
+    std::string legende;                  // the caption of its heading
+    std::vector<std::string> nonRecrits;  // player files that could not be rewritten
+    bool documentEcrit = true;            // false when the document could not be written
 };
 
-// Ranks the store of the open tournament and rewrites it, with the document;
-// then reads the player table from "Mémoires".
+// Ranks the store of the open tournament and rewrites it, with the document
+// (when the tournament has a "Données" folder); then reads the player table
+// from "Mémoires".
 ListeInscrits RafraichirListeInscrits(ModulePartage& m);
+// What the organiser must be told of the ranking's writes ("" when all held).
+std::string EchecDuClassement(const ListeInscrits& liste);

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 #include "common/Texte.h"
+#include "tournament/Inscrits.h"
 
 bool ItemVide(const Valeur& v) { return v.EnTexte().empty(); }
 
@@ -68,7 +70,13 @@ bool ViderDonnees(ModulePartage& m) {
     std::error_code ec;
     const fs::path donnees = DossierDonnees(m.NomTournoi);
     std::vector<fs::path> aSupprimer;
-    if (fs::is_directory(donnees, ec)) {
+    const fs::file_type genre = fs::symlink_status(donnees, ec).type();
+    if (TraverseUnLien(DossierTournoi(m.NomTournoi))) {
+        tout = false;
+    } else if (genre == fs::file_type::symlink) {
+        // A link in the place of the folder goes, never what it points to.
+        aSupprimer.push_back(donnees);
+    } else if (genre == fs::file_type::directory) {
         fs::directory_iterator it(donnees, ec), fin;
         for (; !ec && it != fin; it.increment(ec)) {
             std::error_code ecGenre;
@@ -80,14 +88,24 @@ bool ViderDonnees(ModulePartage& m) {
         }
         if (ec) tout = false;
     }
-    // The fictitious player belongs to the composition of a single series.
+    // The fictitious player belongs to the composition of a single series;
+    // a file of that name that is no player record is not ours.
     const fs::path fictif = DossierTournoi(m.NomTournoi) / "XXX";
-    if (fs::symlink_status(fictif, ec).type() == fs::file_type::regular) aSupprimer.push_back(fictif);
+    if (LireFicheJoueur(fictif)) aSupprimer.push_back(fictif);
+    // fs::remove takes a link away without following it.
     for (const auto& p : aSupprimer) {
         std::error_code ecSuppr;
         if (!fs::remove(p, ecSuppr) || ecSuppr) tout = false;
     }
     return tout;
+}
+
+void SupprimerTemporairesDuTournoi(const std::string& nomTournoi) {
+    for (const fs::path& dossier : {DossierTournoi(nomTournoi), DossierDonnees(nomTournoi)}) {
+        std::error_code ec;
+        if (TraverseUnLien(dossier) || fs::symlink_status(dossier, ec).type() != fs::file_type::directory) continue;
+        SupprimerTemporairesPerimes(dossier);
+    }
 }
 
 void OuvrirTournoiEnMemoire(ModulePartage& m) {

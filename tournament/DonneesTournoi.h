@@ -39,9 +39,14 @@ void ViderTableComposition(ModulePartage& m);
 
 // Throws away the composition and the results: deletes the files of "Données"
 // (the folder stays, and so do the tournament's series names "NomDesSéries"
-// and "NomsSériesPerso"), the fictitious player's file "XXX", and the results
-// in memory. True when nothing was left undeleted.
+// and "NomsSériesPerso"; a link in its place is removed, never followed), the
+// fictitious player's file "XXX", and the results in memory. True when nothing
+// was left undeleted.
 bool ViderDonnees(ModulePartage& m);
+
+// Removes what interrupted saves left behind in the tournament folder and its
+// "Données": the program's own temporary files, and nothing else.
+void SupprimerTemporairesDuTournoi(const std::string& nomTournoi);
 
 // Called when a tournament is opened: when it is not the one whose tables are
 // in memory, every table and setting of the earlier one is cleared.

@@ -1,19 +1,40 @@
 #include "tournament/Inscrits.h"
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 #include "common/Texte.h"
 
 fs::path CheminFicheJoueur(const std::string& nomTournoi, const std::string& nom) {
     return DossierTournoi(nomTournoi) / CheminUtf8(nom);
 }
 
+namespace {
+
+// Far more than any player line; a larger file is not one.
+constexpr std::size_t kTailleMaximaleFiche = 64 * 1024;
+
+bool EstTexte(const Valeur& v) { return v.genre == Valeur::Genre::Texte; }
+bool EstNombre(const Valeur& v) { return v.genre == Valeur::Genre::Nombre; }
+
+}  // namespace
+
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier) {
-    auto valeurs = LireValeurs(fichier);
-    if (!valeurs) return std::nullopt;
-    FicheJoueur fiche;
-    Valeur* champs[] = {&fiche.Rang, &fiche.NomPrenom, &fiche.Club, &fiche.Cp, &fiche.NumeroLicence};
-    for (std::size_t i = 0; i < 5 && i < valeurs->size(); ++i) *champs[i] = std::move((*valeurs)[i]);
-    return fiche;
+    if (TraverseUnLien(fichier)) return std::nullopt;
+    const auto octets = LireFichierBorne(fichier, kTailleMaximaleFiche);
+    if (!octets) return std::nullopt;
+    auto valeurs = LireLigneUnique(*octets);
+    if (!valeurs || valeurs->size() != 5) return std::nullopt;
+    auto& v = *valeurs;
+    if (!EstNombre(v[0]) || !EstTexte(v[1]) || !EstTexte(v[2]) || !(EstNombre(v[3]) || EstTexte(v[3])) ||
+        !(EstNombre(v[4]) || EstTexte(v[4])))
+        return std::nullopt;
+    return FicheJoueur{std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])};
+}
+
+bool AutreFichierQueJoueur(const fs::path& fichier) {
+    std::error_code ec;
+    const fs::file_type genre = fs::symlink_status(fichier, ec).type();
+    return genre != fs::file_type::not_found && genre != fs::file_type::directory && !LireFicheJoueur(fichier);
 }
 
 bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche) {
@@ -21,7 +42,11 @@ bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche) {
 }
 
 std::vector<std::string> IndexDesInscrits(const std::string& nomTournoi) {
-    return Fichiers(DossierTournoi(nomTournoi));
+    std::vector<std::string> index;
+    const fs::path dossier = DossierTournoi(nomTournoi);
+    for (std::string& nom : Fichiers(dossier))
+        if (LireFicheJoueur(dossier / CheminUtf8(nom))) index.push_back(std::move(nom));
+    return index;
 }
 
 std::string DefautDeNomDeJoueur(const std::string& nom) {

@@ -21,14 +21,20 @@ struct FicheJoueur {
 // The file of a player: the tournament folder and the name exactly as typed.
 fs::path CheminFicheJoueur(const std::string& nomTournoi, const std::string& nom);
 
-// The first five values of the file, read into a fresh record (a short file
-// leaves the missing fields empty); nullopt when it cannot be opened.
+// A file of the tournament folder is a player only when it reads as a player
+// record: a plain file (not a link) of one line holding five values, a number,
+// two texts, a number or a text, and a text or a number. Any other file (the
+// organiser's notes, a photo) is neither listed, nor ranked, nor rewritten,
+// nor deleted. nullopt for such a file, or one that cannot be read.
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier);
+// Whether a file of that path (not a folder) exists that is not a player record.
+bool AutreFichierQueJoueur(const fs::path& fichier);
 // Rewrites the file whole with the one line of the five values.
 bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche);
 
-// The store index: the names of the files of the tournament folder, in the
-// order of a file list (sub-folders and hidden files left out).
+// The store index: the names of the player files of the tournament folder, in
+// the order of a file list (sub-folders, links, hidden files and files that are
+// not player records left out).
 std::vector<std::string> IndexDesInscrits(const std::string& nomTournoi);
 
 // Why this typed name cannot be a player's file name ("" when it can): what a

@@ -12,13 +12,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <utility>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/Polices.h"
 
@@ -136,8 +138,10 @@ std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier
     if (!fs::is_directory(dossier, ec) && !CreerDossier(dossier))
         return "le dossier « " + NomUtf8(dossier) + " » n'a pas pu être créé";
     // Written beside it, then renamed: a failure never leaves half a PDF.
-    std::random_device rd;
-    const fs::path temporaire = dossier / (".brevalo-" + std::to_string(rd()) + ".pdf");
+    fs::path temporaire;
+    const int fd = CreerFichierTemporaire(fichier, temporaire);
+    if (fd < 0) return "le fichier « " + NomUtf8(fichier) + " » n'a pas pu être écrit";
+    ::close(fd);
     bool ok = true;
     {
         QPdfWriter pdf(Q(NomUtf8(temporaire)));
@@ -156,10 +160,8 @@ std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier
             ok = painter.end() && ok;
         }
     }
-    if (ok) {
-        fs::rename(temporaire, fichier, ec);
-        ok = !ec;
-    }
+    // Flushed and renamed, as every whole-file write.
+    if (ok) ok = RemplacerParTemporaire(temporaire, fichier);
     if (!ok) {
         fs::remove(temporaire, ec);
         return "le fichier « " + NomUtf8(fichier) + " » n'a pas pu être écrit";

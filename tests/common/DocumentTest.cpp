@@ -42,4 +42,44 @@ TEST(Document, EnregistrementsAuxBonnesPlaces) {
     EXPECT_TRUE(fs::exists(dossier.Programme() / "Neuf"));
 }
 
+TEST(Document, ConstruitEnMemoireEtEcritDUnSeulCoup) {
+    DocumentEnregistrements doc;
+    EXPECT_TRUE(doc.Ecrire(2, {{"deux", 6}, {"é", 2}}));
+    EXPECT_EQ(doc.Octets(), std::string(8, '\0') + "deux  \xE9 ");
+    EXPECT_TRUE(doc.Ecrire(1, {{"un", 6}, {"12345", 2}}));
+    EXPECT_FALSE(doc.Ecrire(0, {{"x", 1}}));
+    EXPECT_FALSE(doc.Ecrire(std::size_t{1} << 40, {{"x", 8}}));
+    EXPECT_EQ(doc.Octets(), "un    12deux  \xE9 ");
+
+    DossierTemporaire dossier;
+    const fs::path chemin = dossier.Programme() / "LISTE des INSCRITS.Doc";
+    ASSERT_TRUE(EcrireFichierEntier(chemin, "ancienne liste, plus longue que la nouvelle"));
+    // A second name for the old document's bytes: a rewrite in place would
+    // change them under it, record after record.
+    fs::create_hard_link(chemin, dossier.Programme() / "copie");
+    ASSERT_TRUE(doc.Enregistrer(chemin));
+    EXPECT_EQ(LireFichierEntier(chemin), "un    12deux  \xE9 ");
+    EXPECT_EQ(LireFichierEntier(dossier.Programme() / "copie"), "ancienne liste, plus longue que la nouvelle");
+    EXPECT_FALSE(doc.Enregistrer(dossier.Programme() / "absent" / "doc"));
+}
+
+// A document planted as a link to another file: that file stays as it was.
+TEST(Document, UnLienNestJamaisEcritNiLu) {
+    DossierTemporaire dossier;
+    const fs::path donnees = dossier.Tournois() / "Open" / "Données";
+    fs::create_directories(donnees);
+    const fs::path dehors = dossier.Programme() / "dehors";
+    ASSERT_TRUE(EcrireFichierEntier(dehors, "à garder"));
+    fs::create_symlink(dehors, donnees / "CONSTITUTION des SERIES.Doc");
+    DocumentEnregistrements doc;
+    doc.Ecrire(1, {{"x", 4}});
+    EXPECT_FALSE(doc.Enregistrer(donnees / "CONSTITUTION des SERIES.Doc"));
+    EXPECT_FALSE(EcrireEnregistrement(donnees / "CONSTITUTION des SERIES.Doc", 1, {{"x", 4}}));
+    EXPECT_EQ(LireEnregistrement(donnees / "CONSTITUTION des SERIES.Doc", 1, 4), "");
+    EXPECT_EQ(LireFichierEntier(dehors), "à garder");
+    // Outside the tournament tree too, a link is not opened.
+    fs::create_symlink(dehors, dossier.Programme() / "ListNat");
+    EXPECT_EQ(LireEnregistrement(dossier.Programme() / "ListNat", 1, 4), "");
+}
+
 }  // namespace

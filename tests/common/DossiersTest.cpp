@@ -61,18 +61,21 @@ TEST(Dossiers, ListesTrieesSansCasse) {
     for (const char* n : {"beta", "Alpha", "alpha", "Gamma", "Données", "Dupont"}) fs::create_directory(d / n);
     for (const char* n : {"zoé", "Bernard", "arnaud", "Émile", "emile", "Eric", "Œuvre", "Oeuvres", ".Grille.tmp-abc123"})
         Toucher(d / n);
+    // Links are not the program's: listed neither as files nor as folders.
     fs::create_symlink(d / "Bernard", d / "lien");
     fs::create_symlink(d / "inexistant", d / "lien cassé");
+    fs::create_directory_symlink(d / "Alpha", d / "lien de dossier");
     EXPECT_EQ(SousDossiers(d), (std::vector<std::string>{"Alpha", "alpha", "beta", "Données", "Dupont", "Gamma"}));
-    EXPECT_EQ(Fichiers(d), (std::vector<std::string>{"arnaud", "Bernard", "emile", "Émile", "Eric", "lien",
-                                                     "lien cassé", "Œuvre", "Oeuvres", "zoé"}));
+    EXPECT_EQ(Fichiers(d), (std::vector<std::string>{"arnaud", "Bernard", "emile", "Émile", "Eric", "Œuvre", "Oeuvres",
+                                                     "zoé"}));
     EXPECT_TRUE(SousDossiers(d / "absent").empty());
     EXPECT_TRUE(Fichiers(d / "absent").empty());
 }
 
 TEST(Dossiers, NomsDeFichierAcceptesEtRefuses) {
-    for (const char* nom : {"Open de Lille", "Dupont Éric", "a", "nom fini ", "nom fini.", "A.B", "CONSTANT",
-                            "COM0", "COM10", "LPT", "Console", "x..y", "l'Été", "#1 (2024)"})
+    for (const std::string& nom : std::initializer_list<std::string>{"Open de Lille", "Dupont Éric", "a", "A.B", "CONSTANT",
+                            "COM0", "COM10", "LPT", "Console", "x..y", "l'Été", "#1 (2024)",
+                            "COM⁴", "CONIN", "a\u00A0b", std::string(243, 'a')})
         EXPECT_EQ(DefautDeNomDeFichier(nom), "") << nom;
     const std::pair<std::string, std::string> refuses[] = {
         {"", "le nom est vide"},
@@ -94,6 +97,26 @@ TEST(Dossiers, NomsDeFichierAcceptesEtRefuses) {
         {std::string("a\0b", 3), "le nom contient un caractère de contrôle"},
         {".cache", "le nom ne peut pas commencer par un point"},
         {std::string(256, 'a'), "le nom est trop long"},
+        // The save adds 12 bytes to the name of its temporary file.
+        {std::string(244, 'a'), "le nom est trop long"},
+        {std::string(242, 'a') + "é", "le nom est trop long"},
+        // Refused or merged by Windows or FAT, where tournaments are copied.
+        {"nom fini ", "le nom ne peut pas finir par un point ou un blanc"},
+        {"nom fini.", "le nom ne peut pas finir par un point ou un blanc"},
+        {"abc.", "le nom ne peut pas finir par un point ou un blanc"},
+        {"COM¹", "le nom est réservé par le système"},
+        {"lpt³.txt", "le nom est réservé par le système"},
+        {"CONIN$", "le nom est réservé par le système"},
+        {"conout$.log", "le nom est réservé par le système"},
+        {"\u00A0", "le nom n'est fait que de blancs ou de points"},
+        {"\u200B", "le nom n'est fait que de blancs ou de points"},
+        {" \u00A0.\u3000", "le nom n'est fait que de blancs ou de points"},
+        {"a／b", "le nom contient le caractère « ／ »"},
+        {"a＼b", "le nom contient le caractère « ＼ »"},
+        {"a：b", "le nom contient le caractère « ： »"},
+        {"\xC3(", "le nom contient des octets qui ne sont pas du texte"},
+        {"Dupont \xE9ric", "le nom contient des octets qui ne sont pas du texte"},
+        {"\xED\xA0\x80", "le nom contient des octets qui ne sont pas du texte"},
         {"CON", "le nom est réservé par le système"},
         {"con", "le nom est réservé par le système"},
         {"Nul.txt", "le nom est réservé par le système"},

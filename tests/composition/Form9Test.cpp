@@ -1,11 +1,13 @@
 #include <set>
 
 #include "Tournoi.h"
+#include "common/FichierEntier.h"
 #include "common/Texte.h"
 #include "composition/AffichageComposition.h"
 #include "composition/Composition.h"
 #include "composition/Helvete.h"
 #include "sheets/ClasseurXlsx.h"
+#include "tournament/Classement.h"
 #include "tournament/DonneesTournoi.h"
 
 namespace {
@@ -410,30 +412,62 @@ TEST_F(Composition, LeClasseurEstCreeUneFoisPuisLaisse) {
     EXPECT_EQ(LireOctets(Donnees("CLASSEMENTS.xlsx")), "rempli par l'export");
 }
 
-TEST_F(Composition, UnFichierIllisibleEstSignaleEtRienNEstCompose) {
-    Inscrire(7);
-    std::filesystem::create_symlink(dossier.Programme() / "nulle part", dossier.Tournois() / "Open" / "Fantôme");
-    ++inscrits;
-    Repondre({Msg::No, Msg::OK});
+// The organiser's own files in the tournament folder are no players: the
+// ranking and the composition leave them byte for byte as they were.
+TEST_F(Composition, LesFichiersQuiNeSontPasDesJoueursRestentTelsQuels) {
+    Inscrire(8);
+    const char photo[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01,\"x\",\"y\",1,\"z\"\r\n\xFF\xD9";
+    const std::pair<std::string, std::string> etrangers[] = {
+        {"notes.txt", "samedi 14h,\"Apporter les pendules\"\r\n"},
+        {"photo.jpg", std::string(photo, sizeof photo - 1)},
+        {"quatre", "9,\"Quatre\",\"Valeurs\",2900\r\n"},
+    };
+    for (const auto& [nom, octets] : etrangers)
+        ASSERT_TRUE(EcrireFichierEntier(dossier.Tournois() / "Open" / nom, octets));
+    RafraichirListeInscrits(m);
+    Repondre({Msg::No});
     Form9* f = Ouvrir(8);
+    ASSERT_TRUE(f->Composee());
+    EXPECT_EQ(m.NombreJoueurs, 8);
+    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(2, 2), Nom(1));
+    for (const auto& [nom, octets] : etrangers) EXPECT_EQ(LireOctets(dossier.Tournois() / "Open" / nom), octets) << nom;
+}
+
+// A link planted in the tournament folder is no player: never counted, and
+// what it points to is left alone.
+TEST_F(Composition, UnLienPlanteNEstNiCompteNiSuivi) {
+    Inscrire(8);
+    const std::filesystem::path dehors = dossier.Programme() / "dehors";
+    ASSERT_TRUE(EcrireFichierEntier(dehors, "9,\"Fantôme\",\"X\",2900,\"1\"\r\n"));
+    std::filesystem::create_symlink(dehors, dossier.Tournois() / "Open" / "Fantôme");
+    Repondre({Msg::No});
+    Form9* f = Ouvrir(8);
+    ASSERT_TRUE(f->Composee());
+    EXPECT_EQ(m.NombreJoueurs, 8);
+    for (int r = 1; r < f->MSFlexGrid1.Rows(); ++r) EXPECT_EQ(f->MSFlexGrid1.TextMatrix(r, 2).find("Fantôme"), std::string::npos);
+    EXPECT_EQ(LireOctets(dehors), "9,\"Fantôme\",\"X\",2900,\"1\"\r\n");
+}
+
+// The organiser's own file named as the fictitious player stays as it was,
+// and the single series is then not composed.
+TEST_F(Composition, UnFichierXXXDeLOrganisateurEmpecheLaSerieUnique) {
+    Inscrire(7);
+    std::ofstream(dossier.Tournois() / "Open" / "XXX", std::ios::binary) << "à ne pas perdre";
+    Repondre({Msg::No, Msg::OK});
+    Form9* f = Ouvrir(30);
     ASSERT_EQ(services.boites.size(), 2u);
-    EXPECT_NE(services.boites[1].texte.find("« Fantôme » ne peut pas être lu"), std::string::npos);
+    EXPECT_NE(services.boites[1].texte.find("« XXX » ne peut pas être écrit"), std::string::npos);
     EXPECT_FALSE(f->Composee());
-    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(2, 2), "");
-    const int bips = services.bips;
-    f->Command2.UtilisateurClique();
-    EXPECT_EQ(services.bips, bips + 1);
-    EXPECT_FALSE(std::filesystem::exists(Donnees("Mémoires")));
+    EXPECT_EQ(LireOctets(dossier.Tournois() / "Open" / "XXX"), "à ne pas perdre");
 }
 
 // The print saves the table only when there is a composition: otherwise the
 // stale table would be marked as a saved composition of the tournament.
 TEST_F(Composition, RienDeComposeLImpressionNEnregistreRien) {
     Inscrire(7);
-    std::filesystem::create_symlink(dossier.Programme() / "nulle part", dossier.Tournois() / "Open" / "Fantôme");
-    ++inscrits;
+    std::ofstream(dossier.Tournois() / "Open" / "XXX", std::ios::binary) << "à ne pas perdre";
     Repondre({Msg::No, Msg::OK});
-    Form9* f = Ouvrir(8);
+    Form9* f = Ouvrir(30);
     ASSERT_FALSE(f->Composee());
     f->Command3.UtilisateurClique();
     EXPECT_FALSE(std::filesystem::exists(Donnees("Mémoires")));

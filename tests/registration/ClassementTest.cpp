@@ -51,12 +51,13 @@ TEST_F(Classement, CpOfMinusTenOrLessStillGetsLastPlace) {
     EXPECT_EQ(Fiche("Bas").Rang.nombre, 3);
 }
 
-TEST_F(Classement, ShortFileStartsFromAnEmptyRecord) {
+TEST_F(Classement, ShortFileIsNoPlayerAndStaysAsItWas) {
     Joueur("Alice", 1900, "Arras", "777");
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "Bruno", "2,\"Bruno\"\r\n"));
     const ListeInscrits liste = RafraichirListeInscrits(m);
-    ASSERT_EQ(liste.lignes.size(), 2u);
-    EXPECT_EQ(liste.lignes[1], "2   Bruno   Joueur isolé    (  NC )   (  NC )");
+    ASSERT_EQ(liste.lignes.size(), 1u);
+    EXPECT_EQ(liste.lignes[0], "1   Alice   Arras   (1900)   (777)");
+    EXPECT_EQ(Contenu(Tournoi() / "Bruno"), "2,\"Bruno\"\r\n");
 }
 
 TEST_F(Classement, FileNamingAnotherPlayerIsRewrittenInPlace) {
