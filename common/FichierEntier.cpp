@@ -52,7 +52,11 @@ int CreerFichierTemporaire(const std::filesystem::path& fichier, std::filesystem
     for (int essai = 0; essai < 100; ++essai) {
         std::string suffixe(kLongueurSuffixe, 'x');
         for (char& c : suffixe) c = kLettres[tirage(alea)];
-        temporaire = fichier.parent_path() / ("." + fichier.filename().string() + std::string(kMarque) + suffixe);
+        std::string nom(1, '.');
+        nom += fichier.filename().string();
+        nom += kMarque;
+        nom += suffixe;
+        temporaire = fichier.parent_path() / nom;
         // The mode lets the umask apply as for any file the program creates.
         const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
