@@ -5,14 +5,21 @@
 #include "registration/Form2.h"
 
 namespace {
-// A window whose own subsystem is not built yet: its caption only.
+// A window whose own subsystem is not built yet: the button that leads to it
+// says so, and the organiser stays where he is.
 class FenetreProvisoire : public Fenetre {
 public:
-    FenetreProvisoire(Application& app, int code, std::string caption) : Fenetre(app, code, "Form" + std::to_string(code)) {
-        Caption = std::move(caption);
-        BackColor = 0x80FFFF;
+    FenetreProvisoire(Application& app, int code, std::string titre)
+        : Fenetre(app, code, "Form" + std::to_string(code)), titre_(std::move(titre)) {}
+    void Load() override {
+        Svc().MsgBox(" La fenêtre « " + titre_ + " » n'est pas encore disponible dans cette version. ",
+                     Msg::OKOnly | Msg::Information);
+        // Unloaded within its load, it is never shown.
+        App().Decharger(Code());
     }
-    void Load() override { SetWindowState(2); }
+
+private:
+    std::string titre_;
 };
 
 template <typename T>
@@ -20,15 +27,16 @@ void Enregistrer(Application& app, ModulePartage& m) {
     app.Enregistrer(T::CodeFenetre, [&m](Application& a) { return std::make_unique<T>(a, m); });
 }
 
-void EnregistrerProvisoire(Application& app, int code, const char* caption) {
-    app.Enregistrer(code, [code, caption](Application& a) { return std::make_unique<FenetreProvisoire>(a, code, caption); });
+void EnregistrerProvisoire(Application& app, int code, const char* titre) {
+    app.Enregistrer(code, [code, titre](Application& a) { return std::make_unique<FenetreProvisoire>(a, code, titre); });
 }
 }  // namespace
 
 void EnregistrerFenetres(Application& app, ModulePartage& m) {
     Enregistrer<Form1>(app, m);
     Enregistrer<Form2>(app, m);
-    EnregistrerProvisoire(app, 3, "   BREVALO.          Affichage des rondes et saisie des résultats !");
+    EnregistrerProvisoire(app, 3, "Affichage des rondes et saisie des résultats");
     Enregistrer<Form9>(app, m);
-    EnregistrerProvisoire(app, 20, "   BREVALO.          Système suise  !");
+    EnregistrerProvisoire(app, 11, "Classements");
+    EnregistrerProvisoire(app, 20, "Système suisse");
 }

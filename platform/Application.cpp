@@ -23,7 +23,8 @@ Fenetre& Application::Charger(int code) {
 
 Fenetre& Application::Montrer(int code) {
     Fenetre& f = Charger(code);
-    if (!termine_) f.Show();
+    // A window that unloaded itself in its load is not shown.
+    if (!termine_ && Chargee(code) == &f) f.Show();
     return f;
 }
 

@@ -23,7 +23,7 @@ public:
 
     // Loads the window when it is not loaded (its Load runs), and returns it.
     Fenetre& Charger(int code);
-    // Loads when needed, then shows.
+    // Loads when needed, then shows (unless its load unloaded it again).
     Fenetre& Montrer(int code);
     // Unloads: the window disappears; its object lives until the current
     // event has finished (a handler may unload its own window).

@@ -1,5 +1,7 @@
 #include "platform/Fenetre.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 
 Fenetre::Fenetre(Application& app, int code, std::string nom) : app_(app), code_(code), nom_(std::move(nom)) {}
@@ -51,3 +53,50 @@ Controle* Fenetre::ControleNomme(const std::string& nom) const {
 }
 
 void Fenetre::FermetureParCadre() { app_.Decharger(code_); }
+
+namespace {
+
+int Couche(const Controle& c) {
+    switch (c.Genre()) {
+    case GenreControle::Label:
+    case GenreControle::Image: return 0;
+    case GenreControle::Frame: return 2;
+    default: return 1;
+    }
+}
+
+bool Contient(const Controle& c, float x, float y) {
+    return x >= c.Left && x < c.Left + c.Width && y >= c.Top && y < c.Top + c.Height;
+}
+
+}  // namespace
+
+std::vector<Controle*> Fenetre::Pile(const Controle* conteneur) const {
+    std::vector<Controle*> pile;
+    for (Controle* c : controles_)
+        if (c->Conteneur() == conteneur) pile.push_back(c);
+    // Stable: creation order within a layer.
+    std::stable_sort(pile.begin(), pile.end(), [](const Controle* a, const Controle* b) { return Couche(*a) < Couche(*b); });
+    return pile;
+}
+
+Controle* Fenetre::ControleEn(float x, float y) const {
+    Controle* trouve = nullptr;
+    const Controle* conteneur = nullptr;
+    // Down through the containers: a point inside a frame is the frame's or
+    // one of its controls', never that of a control the frame covers.
+    for (;;) {
+        const std::vector<Controle*> pile = Pile(conteneur);
+        auto it = std::find_if(pile.rbegin(), pile.rend(), [&](const Controle* c) { return c->Visible && Contient(*c, x, y); });
+        if (it == pile.rend()) return trouve;
+        trouve = *it;
+        conteneur = trouve;
+        x -= trouve->Left;
+        y -= trouve->Top;
+    }
+}
+
+void Fenetre::UtilisateurCliqueEn(float x, float y) {
+    if (Controle* c = ControleEn(x, y)) c->UtilisateurClique();
+    else if (Click) Click();
+}

@@ -59,6 +59,19 @@ public:
     const std::vector<Controle*>& Controles() const { return controles_; }
     Controle* ControleNomme(const std::string& nom) const;
 
+    // The controls standing directly in `conteneur` (nullptr: on the window
+    // itself), from the bottom of the stack to its top. Labels and images lie
+    // beneath the other controls, as lightweight controls do; a frame, the
+    // question a window opens over its other controls, lies above them; within
+    // each layer a control made later lies over one made earlier.
+    std::vector<Controle*> Pile(const Controle* conteneur = nullptr) const;
+    // What a click at this point of the window's inside (twips) reaches: the
+    // topmost visible control there, looked for inside frames and picture
+    // boxes too; nullptr for the window's own surface.
+    Controle* ControleEn(float x, float y) const;
+    // A click at that point: on the control there (when enabled), or on the window.
+    void UtilisateurCliqueEn(float x, float y);
+
     // Handlers of the window itself.
     std::function<void()> Click;
 

@@ -405,6 +405,11 @@ void Form2::InscrireJoueur() {
             Refuser(std::string(quoi) + " ne peut pas être enregistré : " + defaut + ". \r\rLe joueur n'est pas inscrit ! ");
             return;
         }
+    if (!CpAcceptable(Text3.Text())) {
+        Refuser("Le nombre de capital points doit être un nombre, ou rester vide (ou NC) pour un joueur non classé. "
+                "\r\rLe joueur n'est pas inscrit ! ");
+        return;
+    }
     if (ValeurNumerique(Text3.Text()) < 0) {
         Refuser("Le nombre de capital points ne peut pas être négatif. \r\rLe joueur n'est pas inscrit ! ");
         return;

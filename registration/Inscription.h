@@ -16,3 +16,8 @@ struct RechercheInscription {
 // a stored "  NC " equals no typed CP.
 RechercheInscription ChercherInscription(const std::string& nomTournoi, const std::string& nom, const std::string& club,
                                          double cp, const std::string& licence);
+
+// Whether a typed CP can be registered: a number, or no rating at all (an
+// empty field, "NC", or " Non classé " as the field shows an unrated player).
+// Blanks anywhere are ignored, as the numeric value ignores them.
+bool CpAcceptable(const std::string& texte);

@@ -56,6 +56,15 @@ std::string Garder(const std::string& champ, std::size_t largeur, int n, std::si
     return Gauche(valeur + suite, largeur);
 }
 
+// A value as typed: the list's padding blanks at both ends dropped, and each
+// run of blanks inside it (the padding between surname and first name) made one.
+std::string SansRembourrage(const std::string& valeur) {
+    std::string net;
+    for (char c : SansBlancs(valeur))
+        if (c != ' ' || net.empty() || net.back() != ' ') net += c;
+    return net;
+}
+
 bool CreerSiAbsent(const std::filesystem::path& fichier) {
     std::ofstream f(fichier, std::ios::binary | std::ios::app);
     return static_cast<bool>(f);
@@ -140,6 +149,9 @@ SaisieLicencie ExtraireSaisie(const FicheLicencie& f) {
     s.club = Garder(f.Club, LargeurClub, 4, 1, "  ");
     s.cp = Garder(f.CP, LargeurCP, 1, 1, "  ");
     s.licence = Garder(f.NumeroLicence, LargeurLicence, 1, 0, " ");
+    // The cut leaves the record's padding: a club picked so would differ from
+    // the same club typed, and a name would carry it into its file name.
+    for (std::string* champ : {&s.nom, &s.club, &s.cp, &s.licence}) *champ = SansRembourrage(*champ);
     return s;
 }
 

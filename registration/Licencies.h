@@ -46,7 +46,8 @@ std::string TexteAideListes();
 
 // The entry fields' texts for a licensee: each field cut after its first
 // blank (the club after its fourth), as a padded one-word value leaves it;
-// a value of several words keeps all its words.
+// a value of several words keeps all its words. The padding blanks are then
+// dropped at both ends and each inner run of them made one blank.
 struct SaisieLicencie {
     std::string nom, club, cp, licence;
 };

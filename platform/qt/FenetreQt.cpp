@@ -1,6 +1,7 @@
 #include "platform/qt/FenetreQt.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -33,8 +34,10 @@ QWidget* FenetreQt::VueDe(const Controle* c) const {
 }
 
 void FenetreQt::CreerVues() {
+    bool nouvelles = false;
     for (Controle* c : modele_->Controles()) {
         if (vues_.count(c)) continue;
+        nouvelles = true;
         // A frame holds its controls: it is made before them.
         QWidget* parent = this;
         if (Controle* conteneur = c->Conteneur()) {
@@ -49,6 +52,19 @@ void FenetreQt::CreerVues() {
         v.widget = CreerVue(*c, parent);
         if (v.widget) Relier(*c, *v.widget);
     }
+    if (nouvelles) Empiler();
+}
+
+void FenetreQt::Empiler() {
+    // Sibling widgets stack as the model stacks their controls: each raised
+    // in turn from the bottom, so that the one on top takes the clicks.
+    std::vector<const Controle*> conteneurs{nullptr};
+    for (const Controle* c : modele_->Controles())
+        if (c->Conteneur() && std::find(conteneurs.begin(), conteneurs.end(), c->Conteneur()) == conteneurs.end())
+            conteneurs.push_back(c->Conteneur());
+    for (const Controle* conteneur : conteneurs)
+        for (const Controle* c : modele_->Pile(conteneur))
+            if (QWidget* w = VueDe(c)) w->raise();
 }
 
 void FenetreQt::Relier(Controle& c, QWidget& w) {
@@ -169,20 +185,16 @@ void FenetreQt::paintEvent(QPaintEvent*) {
     }
 }
 
-Controle* FenetreQt::ImageEn(QPoint point) const {
-    const auto& controles = modele_->Controles();
-    for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
-        Controle* c = *it;
-        if (PeinteSurLaFenetre(*c) && c->Visible && echelle_.Rect(c->Left, c->Top, c->Width, c->Height).contains(point))
-            return c;
-    }
-    return nullptr;
-}
-
 void FenetreQt::mouseReleaseEvent(QMouseEvent* e) {
     if (!modele_ || e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
-    if (Controle* image = ImageEn(e->position().toPoint())) {
-        Livrer([image] { image->UtilisateurClique(); });
+    // The model says what lies at the point. A control shown by a widget has
+    // had the click already (a label lets it through to here): only an image
+    // painted on the surface, or the bare surface, takes it now.
+    const QPointF p = e->position();
+    Controle* c = modele_->ControleEn(echelle_.TwipsX(p.x()), echelle_.TwipsY(p.y()));
+    if (c && !PeinteSurLaFenetre(*c)) return;
+    if (c) {
+        Livrer([c] { c->UtilisateurClique(); });
     } else {
         Fenetre* f = modele_;
         Livrer([f] {
@@ -285,6 +297,8 @@ bool FenetreQt::Souris(Controle* c, QObject* objet, QMouseEvent& e) {
             bool clic = !apresDoubleClic_ && w->rect().contains(e.position().toPoint());
             apresDoubleClic_ = false;
             if (clic) Livrer([c] { c->UtilisateurClique(); });
+            // Taken here: the frame or window beneath does not get it too.
+            return true;
         }
         return false;
     }

@@ -47,8 +47,8 @@ private:
     void Livrer(const std::function<void()>& action);
     std::string SignatureSurface() const;
     const QPixmap& Image(const std::string& chemin);
-    // The image painted on the surface at this point, topmost first.
-    Controle* ImageEn(QPoint p) const;
+    // Stacks the widgets in the model's order.
+    void Empiler();
 
     FrontEndQt& frontEnd_;
     Fenetre* modele_;

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QUrl>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
+#include "platform/FichiersImprimes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/Polices.h"
 
@@ -124,21 +126,22 @@ std::string RendreSurImprimante(const DocumentImprime& document, const QPrinterI
 
 }  // namespace
 
-fs::path FichierPdf(const DocumentImprime& document) {
+std::string NomPdf(const DocumentImprime& document) {
     std::string nom = document.nom.empty() ? std::string("Document") : document.nom;
     // The sheet names are the program's own; still, none may leave the folder.
     if (!DefautDeNomDeFichier(nom).empty()) nom = "Document";
-    return document.dossier / CheminUtf8(nom + ".pdf");
+    return nom;
 }
 
-std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier) {
-    if (document.pages.empty()) return "";
+namespace {
+
+// The PDF written to a temporary file beside `fichier` (its folder created
+// when missing); "" or what went wrong. A failure leaves no file behind.
+std::string EcrireTemporaire(const DocumentImprime& document, const fs::path& fichier, fs::path& temporaire) {
     const fs::path dossier = fichier.parent_path();
     std::error_code ec;
     if (!fs::is_directory(dossier, ec) && !CreerDossier(dossier))
         return "le dossier « " + NomUtf8(dossier) + " » n'a pas pu être créé";
-    // Written beside it, then renamed: a failure never leaves half a PDF.
-    fs::path temporaire;
     const int fd = CreerFichierTemporaire(fichier, temporaire);
     if (fd < 0) return "le fichier « " + NomUtf8(fichier) + " » n'a pas pu être écrit";
     ::close(fd);
@@ -160,14 +163,38 @@ std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier
             ok = painter.end() && ok;
         }
     }
-    // Flushed and renamed, as every whole-file write.
-    if (ok) ok = RemplacerParTemporaire(temporaire, fichier);
     if (!ok) {
         fs::remove(temporaire, ec);
         return "le fichier « " + NomUtf8(fichier) + " » n'a pas pu être écrit";
     }
     return "";
 }
+
+// Opens the PDF in the desktop's viewer; false when there is none to open it.
+bool OuvrirDansUneVisionneuse(const fs::path& fichier) {
+    if (!SurUnBureau()) return false;
+    // The desktop's own answer to which program shows a PDF; none named, none there.
+    QProcess requete;
+    requete.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    if (!requete.waitForFinished(5000) || requete.exitStatus() != QProcess::NormalExit || requete.exitCode() != 0 ||
+        requete.readAllStandardOutput().trimmed().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NomUtf8(fichier))));
+}
+
+}  // namespace
+
+std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier) {
+    if (document.pages.empty()) return "";
+    // Written beside it, flushed and renamed, as every whole-file write: a
+    // failure never leaves half a PDF.
+    fs::path temporaire;
+    if (std::string raison = EcrireTemporaire(document, fichier, temporaire); !raison.empty()) return raison;
+    if (!RemplacerParTemporaire(temporaire, fichier)) return "le fichier « " + NomUtf8(fichier) + " » n'a pas pu être écrit";
+    return "";
+}
+
+SortieQt::SortieQt(std::function<void(const std::string&)> signaler) : signaler_(std::move(signaler)) {}
 
 std::string SortieQt::Imprimer(const DocumentImprime& document) {
     if (document.pages.empty()) return "";
@@ -177,20 +204,36 @@ std::string SortieQt::Imprimer(const DocumentImprime& document) {
         raisonImprimante = RendreSurImprimante(document, info);
         if (raisonImprimante.empty()) return "";
     }
-    // No printer (or one that failed): the sheet goes to a PDF.
-    const fs::path fichier = FichierPdf(document);
-    const std::string raison = RendreEnPdf(document, fichier);
-    if (!raison.empty())
+    // No printer (or one that failed): the sheet goes to a PDF of its own,
+    // beside the earlier ones.
+    const auto echec = [&](const std::string& raison) {
         return (raisonImprimante.empty() ? std::string("aucune imprimante n'est configurée") : raisonImprimante) +
                ",\ret " + raison + ".";
-    if (SurUnBureau()) QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NomUtf8(fichier))));
+    };
+    const std::string nom = NomPdf(document);
+    fs::path temporaire;
+    if (std::string raison = EcrireTemporaire(document, document.dossier / CheminUtf8(nom + ".pdf"), temporaire);
+        !raison.empty())
+        return echec(raison);
+    const auto fichier = DeposerFichierImprime(temporaire, document.dossier, nom, ".pdf");
+    if (!fichier) {
+        std::error_code ec;
+        fs::remove(temporaire, ec);
+        return echec("le fichier « " + NomUtf8(FichierImprimeLibre(document.dossier, nom, ".pdf")) +
+                     " » n'a pas pu être écrit");
+    }
+    // A printer that failed is said, even with the PDF on screen.
+    const bool vue = OuvrirDansUneVisionneuse(*fichier);
+    if ((!vue || !raisonImprimante.empty()) && signaler_) signaler_(MessageFeuilleEnregistree(*fichier, raisonImprimante));
     return "";
 }
 
 void InstallerImprimanteQt(Services& services) {
-    services.Printer().Installer(std::make_shared<MetriquesQt>(), std::make_shared<SortieQt>());
+    Services* s = &services;
+    services.Printer().Installer(std::make_shared<MetriquesQt>(), std::make_shared<SortieQt>([s](const std::string& texte) {
+                                     s->MsgBox(texte, Msg::OKOnly | Msg::Information);
+                                 }));
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        Services* s = &services;
         // A half-filled sheet of cards is printed rather than lost at the end.
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, [s] { s->Printer().TerminerEnAttente(); });
     }

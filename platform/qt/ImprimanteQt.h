@@ -5,6 +5,7 @@
 // opened in the desktop's viewer where there is one.
 #include <QFont>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Imprimante.h"
@@ -23,16 +24,23 @@ public:
     double HauteurLigne(const Police& police) override;
 };
 
+// With no printer, each document becomes a PDF of its own in its folder,
+// never over an earlier one; the viewer shows it, or, where there is none,
+// `signaler` tells the organiser where it is.
 class SortieQt : public SortieImprimante {
 public:
+    explicit SortieQt(std::function<void(const std::string&)> signaler = {});
     std::string Imprimer(const DocumentImprime& document) override;
+
+private:
+    std::function<void(const std::string&)> signaler_;
 };
 
 // The PDF of the document's pages at that path; "" or what went wrong
 // (its folder is created when missing).
 std::string RendreEnPdf(const DocumentImprime& document, const std::filesystem::path& fichier);
-// The file a PDF of the document goes to: its folder and its name.
-std::filesystem::path FichierPdf(const DocumentImprime& document);
+// The name a PDF of the document takes, before its number and extension.
+std::string NomPdf(const DocumentImprime& document);
 
 // Gives the run's printer its Qt metrics and sink, and prints a sheet still
 // pending when the application quits.

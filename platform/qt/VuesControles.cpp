@@ -7,11 +7,37 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/qt/GrilleQt.h"
 #include "platform/qt/Polices.h"
 
 namespace {
+// A button whose caption wraps at its blanks onto several lines, centred both
+// ways, when it is wider than the button, as the buttons of the windows'
+// design do; what does not fit even so is clipped at the button's face.
+class BoutonQt : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QString legende = o.text;
+        o.text.clear();
+        p.drawControl(QStyle::CE_PushButtonBevel, o);
+        // Inside the raised edge, as the caption of such a button is laid out.
+        QRect face = rect().adjusted(3, 2, -3, -2);
+        if (isDown()) face.translate(1, 1);
+        p.setClipRect(face);
+        style()->drawItemText(&p, face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, o.palette,
+                              isEnabled(), legende, QPalette::ButtonText);
+    }
+};
+
 Qt::Alignment AlignementHorizontal(int alignment) {
     switch (alignment) {
     case 1: return Qt::AlignRight;
@@ -108,7 +134,7 @@ QWidget* CreerVue(Controle& c, QWidget* parent) {
         return l;
     }
     case GenreControle::CommandButton: {
-        auto* b = new QPushButton(parent);
+        auto* b = new BoutonQt(parent);
         b->setAutoDefault(false);
         return b;
     }

@@ -26,7 +26,8 @@ namespace {
 // Real widgets, but the questions answered beforehand.
 class ServicesRendu : public ServicesQt {
 public:
-    int MsgBox(const std::string&, int) override {
+    int MsgBox(const std::string& texte, int) override {
+        textes.push_back(texte);
         if (reponses.empty()) return Msg::OK;
         const int r = reponses.front();
         reponses.pop_front();
@@ -34,6 +35,7 @@ public:
     }
     GeometrieEcran EcranMaximise() override { return {19200, 14400, 19200, 14400}; }
     std::deque<int> reponses;
+    std::vector<std::string> textes;
 };
 
 struct Rendu {
@@ -129,7 +131,12 @@ TEST(Form9Rendu, VingtSeptJoueursEnSeriesDeHuitEtDeDix) {
             QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, QPoint(x2, y1 + 3 * e.Y(f.MSFlexGrid1.RowHeight(1))));
             EXPECT_EQ(f.MSFlexGrid1.Row(), 4);
             EXPECT_EQ(f.MSFlexGrid1.Col(), 2);
-            ASSERT_NE(r.app.Chargee(3), nullptr);
+            // The round table is not built yet: it says so, and the composition stays.
+            EXPECT_EQ(r.app.Chargee(3), nullptr);
+            ASSERT_FALSE(r.services.textes.empty());
+            EXPECT_NE(r.services.textes.back().find("n'est pas encore disponible"), std::string::npos);
+            EXPECT_EQ(r.app.Chargee(9), &f);
+            EXPECT_TRUE(f.Visible());
             EXPECT_EQ(r.m.SerieCourante, 1);
         } else {
             // Scrolling the grid moves its first row in the model.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "platform/Application.h"
 #include "platform/qt/ImprimanteQt.h"
@@ -122,14 +123,24 @@ TEST(ImprimanteQt, SansImprimanteUnPdfDansLeDossierOuUnMessage) {
     d.nom = "Liste des inscrits";
     d.dossier = dossier.Programme() / "Données";
     d.pages.push_back({OrientationPortrait, {ArticlePage{ArticlePage::Genre::Texte, 0, 0, "Bonjour", Police{}, 0, {}, 0, 0}}});
-    SortieQt sortie;
+    std::vector<std::string> messages;
+    SortieQt sortie([&](const std::string& texte) { messages.push_back(texte); });
     ASSERT_EQ(sortie.Imprimer(d), "");
     EXPECT_NE(TexteDuPdf(d.dossier / "Liste des inscrits.pdf").find("Bonjour"), std::string::npos);
-    // Printed again: the same file, rewritten; no temporary file left.
+    // No viewer here: the organiser is told the file and its folder.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("« Liste des inscrits.pdf »"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("« " + NomUtf8(d.dossier) + " »"), std::string::npos) << messages[0];
+    // Printed again: a second file beside the first; no temporary file left.
+    d.pages[0].articles[0].texte = "Encore";
     ASSERT_EQ(sortie.Imprimer(d), "");
+    EXPECT_NE(TexteDuPdf(d.dossier / "Liste des inscrits.pdf").find("Bonjour"), std::string::npos);
+    EXPECT_NE(TexteDuPdf(d.dossier / "Liste des inscrits (2).pdf").find("Encore"), std::string::npos);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[1].find("« Liste des inscrits (2).pdf »"), std::string::npos) << messages[1];
     int fichiers = 0;
     for (const auto& e : fs::directory_iterator(d.dossier)) fichiers += e.is_regular_file();
-    EXPECT_EQ(fichiers, 1);
+    EXPECT_EQ(fichiers, 2);
 
     // A folder that cannot be made (a file stands in the way).
     EcrireFichierEntier(dossier.Programme() / "bloque", "x");

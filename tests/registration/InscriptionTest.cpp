@@ -105,6 +105,32 @@ TEST_F(Inscription, QuotesInClubOrLicenceAndNegativeCpAreRefused) {
     EXPECT_EQ(f.Text1.UtilisateurTouche('A', 0, 'A'), 'A');
 }
 
+TEST_F(Inscription, CpThatIsNotANumberIsRefusedUnratedIsNot) {
+    Form2& f = Ouvrir();
+    for (const char* cp : {"abc", "l850", "1850abc", "18,5", "N C X"}) {
+        SCOPED_TRACE(cp);
+        svc.Repondre(Msg::OK);
+        const int bips = svc.bips;
+        Inscrire(f, "Dupont", "Club", cp);
+        ASSERT_FALSE(svc.boites.empty());
+        EXPECT_NE(svc.boites.back().texte.find("capital points doit être un nombre"), std::string::npos);
+        EXPECT_EQ(svc.bips, bips + 1);
+    }
+    EXPECT_TRUE(IndexDesInscrits(tournoi).empty());
+    const std::size_t boites = svc.boites.size();
+    struct Cas {
+        const char *nom, *cp;
+        double valeur;
+    } cas[] = {{"Sans CP", "", 0},           {"Non classe", "NC", 0},   {"Non classe bis", " nc ", 0},
+               {"Montre", " Non classé ", 0}, {"Espace", "1 850", 1850}, {"Note", "1850", 1850}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cp);
+        Inscrire(f, c.nom, "Club", c.cp);
+        EXPECT_EQ(Fiche(c.nom).Cp.EnNombre(), c.valeur);
+    }
+    EXPECT_EQ(svc.boites.size(), boites);
+}
+
 TEST_F(Inscription, DuplicateShowsTheNoticeAndWritesNothing) {
     Joueur("Albert", 1500, "Arras", "111");
     Joueur("Zoé", 1400, "Lens", "222");

@@ -217,18 +217,20 @@ TEST(ExtraireSaisie, ChampsCoupesCommeUnMotSeulLesLaisse) {
         const char *nom, *club, *cp, *licence;
     } cas[] = {
         // One word each: cut one character after the first blank (the club
-        // after the fourth), the licence on its first blank.
-        {{"DUPONT", "Marie", "Lyon", "2150", "23456"}, "DUPONT  Marie  ", "Lyon     ", "2150  ", "23456 "},
-        {{"DUPONTEL", "Jean-Marc", "Club Nice", "1850", "1"}, "DUPONTEL  Jean-Marc  ", "Club Nice    ", "1850  ", "1 "},
+        // after the fourth), the licence on its first blank; the padding that
+        // the cut keeps is dropped.
+        {{"DUPONT", "Marie", "Lyon", "2150", "23456"}, "DUPONT Marie", "Lyon", "2150", "23456"},
+        {{"DUPONTEL", "Jean-Marc", "Club Nice", "1850", "1"}, "DUPONTEL Jean-Marc", "Club Nice", "1850", "1"},
         // Filling the width, or all but one: taken whole.
-        {{"ABCDEFGHIJKLMNOPQRS", "X", "Damier Club de Paris", "", ""}, "ABCDEFGHIJKLMNOX  ", "Damier Club de Paris",
-         "  ", " "},
-        {{"ABCDEFGHIJKLMN", "Y", "Club de la Ville", "12345678901", "123456789012"}, "ABCDEFGHIJKLMN Y  ",
-         "Club de la Ville  ", "12345678901 ", "123456789012"},
-        // Several words: all are kept.
-        {{"DE LA TOUR", "Jean Pierre", "Damier Club de la Ville", "1 850", "12 345"}, "DE LA TOUR  Jean Pierre  ",
-         "Damier Club de la Vi", "1 850  ", "12 345 "},
-        {{"VAN DER BERGHEN XX", "Anne", "A B C D E F", "", ""}, "VAN DER BERGHENAnne  ", "A B C D E F  ", "  ", " "},
+        {{"ABCDEFGHIJKLMNOPQRS", "X", "Damier Club de Paris", "", ""}, "ABCDEFGHIJKLMNOX", "Damier Club de Paris",
+         "", ""},
+        {{"ABCDEFGHIJKLMN", "Y", "Club de la Ville", "12345678901", "123456789012"}, "ABCDEFGHIJKLMN Y",
+         "Club de la Ville", "12345678901", "123456789012"},
+        // Several words: all are kept, one blank between them.
+        {{"DE LA TOUR", "Jean Pierre", "Damier Club de la Ville", "1 850", "12 345"}, "DE LA TOUR Jean Pierre",
+         "Damier Club de la Vi", "1 850", "12 345"},
+        {{"VAN DER BERGHEN XX", "Anne", "A B C D E F", "", ""}, "VAN DER BERGHENAnne", "A B C D E F", "", ""},
+        {{"CHEVALIER", "Inès", "Damier  Parisien", "", ""}, "CHEVALIER Inès", "Damier Parisien", "", ""},
     };
     for (const Cas& c : cas) {
         // As a record stores and reads them back.
@@ -259,12 +261,12 @@ TEST_F(Licencies, ChoixDUnLicencieDansLesChamps) {
     Charger(ListeLicencies::Nationale);
     // Right after the import, the record just written for that row.
     Choisir(0);
-    EXPECT_EQ(f.changements, (std::vector<std::string>{"Text1=DE LA TOUR  Jean Pierre  ", "Text2=Damier Club de la Vi",
-                                                        "Text3=1850  ", "Text10=12345 "}));
+    EXPECT_EQ(f.changements, (std::vector<std::string>{"Text1=DE LA TOUR Jean Pierre", "Text2=Damier Club de la Vi",
+                                                        "Text3=1850", "Text10=12345"}));
     Choisir(2);
-    EXPECT_EQ(f.Text1.Text(), "1234  Zoé  ");
-    EXPECT_EQ(f.Text2.Text(), std::string(5, ' ')) << "an empty club: up to the character after its fourth blank";
-    EXPECT_EQ(f.Text3.Text(), "12.5  ");
+    EXPECT_EQ(f.Text1.Text(), "1234 Zoé");
+    EXPECT_EQ(f.Text2.Text(), "") << "an empty club: no padding left";
+    EXPECT_EQ(f.Text3.Text(), "12.5");
 
     Charger(ListeLicencies::Regionale);
     EXPECT_EQ(f.List2.List(4), "5  RETOUR  Jean Luc____  Club") << "a line break becomes a blank";
@@ -272,16 +274,16 @@ TEST_F(Licencies, ChoixDUnLicencieDansLesChamps) {
     EXPECT_EQ(f.List2.List(1), "2 ABCDEFGHIJKLMNOÉlodie         Cercle              ");
     EXPECT_EQ(f.List2.List(4), "5 RETOUR         Jean Luc       Club                ");
     Choisir(1);
-    EXPECT_EQ(f.Text1.Text(), "ABCDEFGHIJKLMNOÉlodie  ");
-    EXPECT_EQ(f.Text3.Text(), "  ");
+    EXPECT_EQ(f.Text1.Text(), "ABCDEFGHIJKLMNOÉlodie");
+    EXPECT_EQ(f.Text3.Text(), "");
     Choisir(3);
-    EXPECT_EQ(f.Text10.Text(), "100000 ");
+    EXPECT_EQ(f.Text10.Text(), "100000");
 
     // The third line of the regional list: its record 3. Its name and club are
     // outside input: the checks of a typed name refuse them.
     Choisir(2);
-    EXPECT_EQ(f.Text1.Text(), "../EVASION  Max  ");
-    EXPECT_EQ(f.Text2.Text(), "Club \"Les Dames\"   ");
+    EXPECT_EQ(f.Text1.Text(), "../EVASION Max");
+    EXPECT_EQ(f.Text2.Text(), "Club \"Les Dames\"");
     EXPECT_NE(DefautDeNomDeJoueur(f.Text1.Text()), "");
     EXPECT_NE(DefautDeTexteDeFiche(f.Text2.Text()), "");
 
@@ -291,7 +293,7 @@ TEST_F(Licencies, ChoixDUnLicencieDansLesChamps) {
     Choisir(0);
     Choisir(-1);
     EXPECT_TRUE(f.changements.empty());
-    EXPECT_EQ(f.Text1.Text(), "../EVASION  Max  ");
+    EXPECT_EQ(f.Text1.Text(), "../EVASION Max");
     // No list shown: nothing.
     f.Command6.BackColorDefini = false;
     Choisir(0);
