@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <filesystem>
 
 #include "app/Fenetres.h"
@@ -12,6 +13,7 @@
 #include "registration/Form2.h"
 #include "tournament/Inscrits.h"
 #include "support/DossierTemporaire.h"
+#include "support/ServicesTest.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ public:
         return {w, h, w, h};
     }
     QSize Taille() const { return taille_; }
+    // No box can be answered here: each is kept, and counts as OK.
+    int MsgBox(const std::string& texte, int) override {
+        boites.push_back(texte);
+        return Msg::OK;
+    }
+    std::vector<std::string> boites;
 
 private:
     QSize taille_;
@@ -79,9 +87,47 @@ TEST_P(Form2Rendu, RegistrationWindowWithPlayers) {
     const QRect liste = frontEnd.Resolution().Rect(f.List1.Left, f.List1.Top, f.List1.Width, f.List1.Height);
     const QPoint bas = liste.bottomRight() - QPoint(20, 10);
     EXPECT_EQ(rendu.pixelColor(int(bas.x() * ratio), int(bas.y() * ratio)), QColor(0x80, 0xFF, 0x80));
+
+    // The cards' questions, whole over the buttons they cover.
+    auto sortie = std::make_shared<SortieTest>();
+    services.Printer().Installer(nullptr, sortie);
+    frontEnd.Livrer([&] {
+        f.Text3.UtilisateurSaisit("2150");
+        f.Command8.UtilisateurClique();
+    });
+    ASSERT_TRUE(f.Command21.Visible);
+    rendu = w->grab().toImage();
+    rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-bordure.png").arg(GetParam().width()).arg(GetParam().height()));
+    frontEnd.Livrer([&] { f.Command21.UtilisateurClique(); });
+    ASSERT_TRUE(f.Frame2.Visible);
+    rendu = w->grab().toImage();
+    rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-titre.png").arg(GetParam().width()).arg(GetParam().height()));
+    // Where the list button lies under the frame, the frame is seen: its
+    // title button there is on top, and a click there reaches it.
+    QWidget* titre = frontEnd.WidgetDe(f.Command13);
+    ASSERT_NE(titre, nullptr);
+    const QPoint point = titre->mapTo(w, titre->rect().center());
+    EXPECT_EQ(w->childAt(point), titre);
+    EXPECT_TRUE(frontEnd.WidgetDe(f.Command7)->geometry().contains(point));
+    QTest::mouseClick(titre, Qt::LeftButton);
+    EXPECT_FALSE(f.Frame2.Visible);
+    EXPECT_EQ(m.ChampsCarte[5], "Maître International");
+
+    frontEnd.Livrer([&] {
+        f.Text1.UtilisateurSaisit("Roux Paul");
+        f.Text3.UtilisateurSaisit("1500");
+        f.Command8.UtilisateurClique();
+    });
+    ASSERT_TRUE(f.Frame3.Visible);
+    rendu = w->grab().toImage();
+    rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-passage.png").arg(GetParam().width()).arg(GetParam().height()));
+    QWidget* passage = frontEnd.WidgetDe(f.Command19);
+    EXPECT_EQ(w->childAt(passage->mapTo(w, passage->rect().center())), passage);
+    EXPECT_EQ(sortie->documents.size(), 1u);
+    EXPECT_TRUE(services.boites.empty());
 }
 
 // An ordinary screen (both scale factors equal) and a wide one.
-INSTANTIATE_TEST_SUITE_P(Ecrans, Form2Rendu, ::testing::Values(QSize(1024, 768), QSize(1600, 900)));
+INSTANTIATE_TEST_SUITE_P(Ecrans, Form2Rendu, ::testing::Values(QSize(1024, 768), QSize(1600, 900), QSize(1920, 1080)));
 
 }  // namespace

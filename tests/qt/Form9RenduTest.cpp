@@ -33,7 +33,8 @@ public:
         reponses.pop_front();
         return r;
     }
-    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19200, 14400}; }
+    GeometrieEcran EcranMaximise() override { return ecran; }
+    GeometrieEcran ecran{19200, 14400, 19200, 14400};
     std::deque<int> reponses;
     std::vector<std::string> textes;
 };
@@ -143,6 +144,28 @@ TEST(Form9Rendu, VingtSeptJoueursEnSeriesDeHuitEtDeDix) {
             grille->verticalScrollBar()->setValue(4);
             EXPECT_EQ(f.MSFlexGrid1.TopRow(), 5);
         }
+    }
+}
+
+// Every button shown, manual numbering's included, on an ordinary and a wide
+// screen: their captions are looked at in the renders.
+TEST(Form9Rendu, BoutonsSurLesDeuxEcrans) {
+    for (QSize ecran : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(ecran.width());
+        Rendu r(27);
+        const float w = float(ecran.width()) * 15, h = float(ecran.height()) * 15;
+        r.services.ecran = {w, h, w, h};
+        r.app.Recharger(1);  // the scale factors of this screen
+        r.m.TailleSerieChoisie = r.m.TailleSerie = 8;
+        r.services.reponses = {Msg::Yes, Msg::Yes};
+        auto& f = static_cast<Form9&>(r.app.Recharger(9));
+        r.app.FinEvenement();
+        ASSERT_TRUE(f.Command4.Visible);
+        FrontEndQt frontEnd(r.app);
+        ASSERT_FALSE(RendreFenetre(frontEnd, f).isNull());
+        frontEnd.WidgetDe(f)->resize(ecran);
+        const QImage image = frontEnd.WidgetDe(f)->grab().toImage();
+        Enregistrer(image, QStringLiteral("form9-boutons-%1x%2.png").arg(ecran.width()).arg(ecran.height()));
     }
 }
 
