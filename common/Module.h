@@ -93,7 +93,8 @@ struct ModulePartage {
     // items of TableJoueurs before the Swiss series.
     int DecalageSerie = 0;
     int FormeAppelantePrecedente = 0;
-    // Registration rank of the player at each CP place (1 to 160).
+    // For each place (1 to 160), the player (by CP order) shown there: the
+    // registration rank as composed, the typed order of a manual numbering.
     std::array<int, 161> NumerosJoueurs{};
     // The grid cell being typed into by hand, the last key typed (144 none)
     // and the digits typed so far.

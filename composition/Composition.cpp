@@ -159,7 +159,14 @@ IssueComposition ComposerSeries(ModulePartage& m, Services& svc) {
     }
     const std::vector<FicheJoueur> tries = TrierParCp(m, lecture.fiches);
     RemplirTableEnOrdreCp(m, tries);
-    if (m.NumerotationManuelle) return IssueComposition::Composee;
+    if (m.NumerotationManuelle) {
+        // The table is in CP order: place j shows the j-th player, whatever
+        // rank a player file holds, and no place past the players holds one.
+        const auto joueurs = tries.size() - 1;
+        for (std::size_t i = 1; i <= 160; ++i) m.NumerosJoueurs[i] = i <= joueurs ? static_cast<int>(i) : 0;
+        for (std::size_t i = 1; i <= 160; ++i) m.JoueurParNumero[i] = m.NumerosJoueurs[i];
+        return IssueComposition::Composee;
+    }
 
     auto numeroter = [&](int serie, int taille) {
         const int decalage = unique ? 0 : S * (serie - 1);

@@ -1,5 +1,6 @@
 #include "composition/Form9.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "common/Dossiers.h"
@@ -7,6 +8,7 @@
 #include "composition/AffichageComposition.h"
 #include "composition/Composition.h"
 #include "composition/Helvete.h"
+#include "composition/NumerotationManuelle.h"
 #include "composition/ImpressionComposition.h"
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
@@ -77,6 +79,7 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Text1.SetBackColor(0x000000);
     Text1.BorderStyle = false;
     Text1.Left = 0, Text1.Top = 0, Text1.Width = 150, Text1.Height = 315;
+    Text1.InsertionAuDebut = true;
 
     MSFlexGrid1.SetFixedCols(0);
     MSFlexGrid1.SetFixedRows(1);
@@ -91,6 +94,11 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
+    // The key code, before the box applies the key to its text.
+    Text1.KeyDown = [this](int& code, int) { m_.DerniereTouche = code; };
+    Text1.Change = [this] { Text1_Change(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
 }
 
 void Form9::Helvète(ModulePartage& m) { ::Helvète(m); }
@@ -189,8 +197,12 @@ void Form9::PreparerGrille() {
 
 bool Form9::Questions() {
     // Whether the composition is saved is the tournament's "Mémoires" on
-    // disk, not a table left in memory by another tournament.
-    if (CompositionEnregistree(m_.NomTournoi)) return true;
+    // disk, not a table left in memory by another tournament. A saved
+    // composition is numbered for good: no manual mode is left over.
+    if (CompositionEnregistree(m_.NomTournoi)) {
+        m_.NumerotationManuelle = false;
+        return true;
+    }
     const int N = m_.NombreJoueurs, S = m_.TailleSerie;
     Services& svc = Svc();
 
@@ -232,6 +244,8 @@ void Form9::AfficherComposition() {
 
     Font.Name = "brush script MT";
     Font.Size = 28 * E;
+    // Not the bold of the manual-mode line, when the composition is shown again.
+    Font.Bold = false;
     ForeColor = Cyan;
     CurrentX = Width / 2 - 200.0f * static_cast<float>(NombreCaracteres(m_.NomTournoi));
     CurrentY = 50 * E;
@@ -346,6 +360,7 @@ void Form9::MSFlexGrid1_Click() {
             g.SetText("");
             m_.DerniereTouche = 144;
             m_.Tampon7.clear();
+            ligneChoisie_ = m_.LigneSaisie;
             Text1.SetText("  ");
             Text1.SetFocus();
         }
@@ -387,4 +402,66 @@ void Form9::Command3_Click() {
                                   Msg::OKOnly | Msg::Exclamation);
     m_.FormeAppelantePrecedente = m_.FormeAppelante;
     m_.FormeAppelante = CodeFenetre;
+}
+
+void Form9::Text1_Change() {
+    // Only the cell chosen by a click on this grid takes the keys, never one
+    // left by another window's typing.
+    MSFlexGrid& g = MSFlexGrid1;
+    if (!m_.NumerotationManuelle || ligneChoisie_ < 1 || ligneChoisie_ >= g.Rows()) return;
+    g.SetCol(1);
+    g.SetRow(ligneChoisie_);
+    // A main-row digit is known by its key, whatever it typed (Shift or not,
+    // any keyboard layout): the digit is appended to those typed since the click.
+    const int touche = m_.DerniereTouche;
+    if (touche >= 48 && touche <= 57) {
+        Text1.SetText(m_.Tampon7 + static_cast<char>('0' + (touche - 48)));
+        m_.Tampon7 = Text1.Text();
+    }
+    g.SetText(TexteSaisiDansLaCellule(Text1.Text()));
+}
+
+bool Form9::AppliquerNumerosTapes() {
+    const auto refus = AppliquerNumerotation(m_, MSFlexGrid1);
+    if (!refus) {
+        AfficherComposition();
+        return true;
+    }
+    std::string serie = NomSerieMessage(m_, refus->serie);
+    if (!serie.empty()) serie[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(serie[0])));
+    m_.Reponse = Svc().MsgBox(std::string("                     ATTENTION ! ") + "\r\r" +
+                                  "  La Numérotation est incorrecte ou incomplète ! " + "\r\r" + " " + serie + " : " +
+                                  refus->cause + " ",
+                              Msg::OKOnly | Msg::Critical);
+    return false;
+}
+
+void Form9::Command4_Click() {
+    if (!m_.NumerotationManuelle || !composee_) return;
+    if (!AppliquerNumerosTapes()) return;
+    RenumeroterColonne(m_, MSFlexGrid1);
+}
+
+void Form9::Command5_Click() {
+    if (!m_.NumerotationManuelle || !composee_) return;
+    if (!AppliquerNumerosTapes()) return;
+    // Renumbered at once: after a No the column matches the rows, so that
+    // saving again cannot apply the same moves twice.
+    RenumeroterColonne(m_, MSFlexGrid1);
+    m_.Reponse = 0;
+    m_.Reponse = Svc().MsgBox(std::string("                ATTENTION !") + "\r\r" +
+                                  " L'affectation des numéros sera définitive  !" + "\r\r" + "              Confirmez vous ?  ",
+                              Msg::YesNoCancel | Msg::Critical);
+    if (m_.Reponse != Msg::Yes) return;
+    // The files first: the manual mode ends only once they are written.
+    if (!EnregistrerNumerotation(m_)) {
+        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " La numérotation ne peut pas être enregistrée dans le dossier" +
+                                      " « Données » du tournoi ! " + "\r\r" + " Elle reste à enregistrer. ",
+                                  Msg::OKOnly | Msg::Critical);
+        return;
+    }
+    Command4.Visible = false;
+    Command5.Visible = false;
+    m_.NumerotationManuelle = false;
+    App().Recharger(CodeFenetre);
 }

@@ -52,7 +52,16 @@ private:
     void Command3_Click();
     void Command6_Click();
     void MSFlexGrid1_Click();
+    void Text1_Change();
+    void Command4_Click();
+    void Command5_Click();
+    // Applies the typed numbers and shows the new order; false (with the
+    // message) when they are refused.
+    bool AppliquerNumerosTapes();
 
     ModulePartage& m_;
     bool composee_ = false;
+    // The number cell that this grid's last click chose (0 none): typing
+    // goes nowhere else.
+    int ligneChoisie_ = 0;
 };

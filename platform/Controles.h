@@ -127,6 +127,9 @@ public:
     void UtilisateurSaisit(std::string texte) { SetText(std::move(texte)); }
     bool MultiLine = false;
     int SelStart = 0;
+    // A text set by the program puts the insertion point at its start rather
+    // than its end (a typing box that rebuilds its text at every key).
+    bool InsertionAuDebut = false;
     int Alignment = 0;
 
 private:

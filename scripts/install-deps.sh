@@ -9,6 +9,7 @@ paquets=(
   fonts-liberation2 fonts-dancingscript
   xvfb xauth x11-utils imagemagick poppler-utils
   locales
+  x11-xkb-utils xdotool
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -121,6 +121,7 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
         t->fill("");
     m.CpFichiers.fill(0);
     m.JoueurParNumero.fill(0);
+    m.NumerosJoueurs.fill(0);
     m.TailleSerie = m.TailleSerieChoisie = 0;
     m.NombreSeries = m.SerieSuisse = m.NombreJoueursSuisse = m.SerieCourante = m.NombreJoueurs = 0;
     m.RondesPrevues = 0;

@@ -75,9 +75,24 @@ int CodeDeCaractere(int k, const QString& texte) {
 }
 }  // namespace
 
-ToucheModele ToucheDepuisQt(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte) {
+int ChiffreDeLaRangee(quint32 code) {
+#if defined(Q_OS_WIN)
+    // Keyboard scan codes: 2 to 10 for 1 to 9, 11 for 0.
+    if (code >= 2 && code <= 11) return static_cast<int>((code - 1) % 10);
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // X11 and Wayland give XKB key codes: 10 to 18 for 1 to 9, 19 for 0.
+    if (code >= 10 && code <= 19) return static_cast<int>((code - 9) % 10);
+#else
+    (void)code;
+#endif
+    return -1;
+}
+
+ToucheModele ToucheDepuisQt(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte, quint32 codePhysique) {
     ToucheModele t;
-    t.keyCode = CodeDeTouche(touche, modificateurs.testFlag(Qt::KeypadModifier));
+    const bool pave = modificateurs.testFlag(Qt::KeypadModifier);
+    const int chiffre = pave ? -1 : ChiffreDeLaRangee(codePhysique);
+    t.keyCode = chiffre >= 0 ? 48 + chiffre : CodeDeTouche(touche, pave);
     if (modificateurs.testFlag(Qt::ShiftModifier)) t.shift |= 1;
     if (modificateurs.testFlag(Qt::ControlModifier)) t.shift |= 2;
     if (modificateurs.testFlag(Qt::AltModifier)) t.shift |= 4;

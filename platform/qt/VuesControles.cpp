@@ -76,7 +76,7 @@ void SynchroniserTexte(const TextBox& t, QWidget& w) {
         QString q = Q(t.Text());
         if (ligne->text() != q) {
             ligne->setText(q);
-            ligne->setCursorPosition(int(q.size()));
+            ligne->setCursorPosition(t.InsertionAuDebut ? 0 : int(q.size()));
         }
         if (ligne->hasFrame() != t.BorderStyle) ligne->setFrame(t.BorderStyle);
         Qt::Alignment a = Qt::AlignVCenter | AlignementHorizontal(t.Alignment);

@@ -356,7 +356,8 @@ TEST_F(Composition, NumerotationManuelleSansNumerosEtSansEnregistrement) {
     // A click in the numbers column starts the typing; elsewhere nothing happens.
     f->MSFlexGrid1.SetTextMatrix(3, 1, "   7");
     f->MSFlexGrid1.UtilisateurCliqueCellule(3, 1);
-    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(3, 1), "");
+    // Emptied, then the box's reset to two blanks is typed in behind the prefix.
+    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(3, 1), "     ");
     EXPECT_EQ(m.LigneSaisie, 3);
     EXPECT_EQ(m.ColonneSaisie, 1);
     EXPECT_EQ(m.DerniereTouche, 144);

@@ -42,6 +42,37 @@ TEST(Touches, CodesDesTouchesEtCaracteresTapes) {
     }
 }
 
+struct CasPhysique {
+    const char* nom;
+    int touche;
+    Qt::KeyboardModifiers modificateurs;
+    QString texte;
+    quint32 code;  // XKB key code of the physical key
+    int keyCode, shift, keyAscii;
+};
+
+TEST(Touches, LaRangeeDesChiffresParSaTouchePhysique) {
+    const CasPhysique cas[] = {
+        {"French 1 without Shift", Qt::Key_Ampersand, Qt::NoModifier, QStringLiteral("&"), 10, 49, 0, '&'},
+        {"French 2 without Shift", Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"), 11, 50, 0, 0xE9},
+        {"French 0 without Shift", Qt::Key_Agrave, Qt::NoModifier, QStringLiteral("à"), 19, 48, 0, 0xE0},
+        {"French 6 without Shift", Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"), 15, 54, 0, '-'},
+        {"French 1 with Shift", Qt::Key_1, Qt::ShiftModifier, QStringLiteral("1"), 10, 49, 1, '1'},
+        {"US 1 with Shift", Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"), 10, 49, 1, '!'},
+        {"US 9 without Shift", Qt::Key_9, Qt::NoModifier, QStringLiteral("9"), 18, 57, 0, '9'},
+        {"keypad 5 is no main-row key", Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"), 84, 101, 0, '5'},
+        {"a letter keeps its code", Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), 24, 65, 0, 'a'},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), 22, 8, 0, 8},
+        {"no physical code: the key itself", Qt::Key_3, Qt::NoModifier, QStringLiteral("3"), 0, 51, 0, '3'},
+    };
+    for (const CasPhysique& c : cas) {
+        ToucheModele t = ToucheDepuisQt(c.touche, c.modificateurs, c.texte, c.code);
+        EXPECT_EQ(t.keyCode, c.keyCode) << c.nom;
+        EXPECT_EQ(t.shift, c.shift) << c.nom;
+        EXPECT_EQ(t.keyAscii, c.keyAscii) << c.nom;
+    }
+}
+
 TEST(Touches, CaractereRenduParLaFenetre) {
     EXPECT_EQ(CaractereDepuisAscii('A'), QStringLiteral("A"));
     EXPECT_EQ(CaractereDepuisAscii(0xE9), QStringLiteral("é"));
