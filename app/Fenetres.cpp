@@ -3,6 +3,7 @@
 #include "composition/Form9.h"
 #include "home/Form1.h"
 #include "registration/Form2.h"
+#include "standings/Form11.h"
 
 namespace {
 // A window whose own subsystem is not built yet: the button that leads to it
@@ -37,6 +38,6 @@ void EnregistrerFenetres(Application& app, ModulePartage& m) {
     Enregistrer<Form2>(app, m);
     EnregistrerProvisoire(app, 3, "Affichage des rondes et saisie des résultats");
     Enregistrer<Form9>(app, m);
-    EnregistrerProvisoire(app, 11, "Classements");
+    Enregistrer<Form11>(app, m);
     EnregistrerProvisoire(app, 20, "Système suisse");
 }

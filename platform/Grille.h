@@ -70,6 +70,8 @@ public:
     Couleur BackColorFixed = 0xC0C0C0;
     Couleur ForeColorFixed = 0x000000;
     Couleur GridColor = 0x808080;
+    // Scroll bars shown when the cells need them: 0 none, 1 horizontal, 2 vertical, 3 both.
+    int ScrollBars = 3;
 
     // What the user does: a click on a cell makes it current (a click on a
     // fixed cell leaves the current cell where it was), then Click runs.

@@ -22,8 +22,11 @@ void GrilleQt::Synchroniser(const MSFlexGrid& m, const Echelle& e) {
     const bool memePolice = police_.Name == m.Font.Name && police_.Size == m.Font.Size && police_.Bold == m.Font.Bold &&
                             police_.Italic == m.Font.Italic && police_.Underline == m.Font.Underline;
     if (m.Revision() == revision_ && fond == fond_ && m.ForeColor == encre_ && m.BackColorFixed == fondFixe_ &&
-        m.ForeColorFixed == encreFixe_ && m.GridColor == lignesGrille_ && memePolice)
+        m.ForeColorFixed == encreFixe_ && m.GridColor == lignesGrille_ && memePolice && m.ScrollBars == barres_)
         return;
+    barres_ = m.ScrollBars;
+    setHorizontalScrollBarPolicy(barres_ & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(barres_ & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     revision_ = m.Revision();
     rows_ = m.Rows(), cols_ = m.Cols(), fixedRows_ = m.FixedRows(), fixedCols_ = m.FixedCols();
     row_ = m.Row(), col_ = m.Col(), topRow_ = m.TopRow(), leftCol_ = m.LeftCol();

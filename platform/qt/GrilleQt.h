@@ -46,6 +46,7 @@ private:
     Couleur fond_ = 0xFFFFFF, encre_ = 0, fondFixe_ = 0xC0C0C0, encreFixe_ = 0, lignesGrille_ = 0x808080;
     Police police_;
     bool synchronisation_ = false;
+    int barres_ = 3;
 };
 
 // The widget of a grid control, and its update from the model (called by the

@@ -1,0 +1,173 @@
+#include "standings/ImpressionClassement.h"
+
+#include "common/Dossiers.h"
+#include "common/Texte.h"
+#include "sheets/Impression.h"
+#include "standings/GrilleClassement.h"
+#include "tournament/TextesClassement.h"
+
+namespace {
+
+constexpr Couleur Noir = 0x000000, Bleu = 0x0000FF;
+const std::string TitreSerieUnique = "   Classement de la série unique ! ";
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+void Logo(Imprimante& p) {
+    if (auto logo = LireImageBmp(TrouverSansCasse(DossierProgramme(), "logoKW.Bmp"))) p.PaintPicture(*logo, 200, 200);
+}
+
+std::string TitreImprime(const ModulePartage& m) {
+    if (m.TitreSerie == TitreSerieUnique) return "\" Série Unique \"";
+    return " \" " + m.TitreSerie + " \"";
+}
+
+std::string TexteRondes(const ModulePartage& m, int prevues) {
+    return " Aprés  " + std::to_string(m.RondesJouees) + "  rondes sur  " + std::to_string(prevues) + "  prévues ";
+}
+
+void ImprimerGrille(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid& g, Imprimante& p) {
+    p.Tab(5);
+    p.Ecrire(m.NomTournoi);
+    p.Tab(45);
+    p.Print(TitreImprime(m));
+    p.Font.Name = "Arial";
+    p.SetFontSize(12);
+    p.SetFontBold(true);
+    p.Print();
+    p.Print();
+    p.Tab(5);
+    p.Print(TexteRondes(m, RondesPrevuesSerieAffichee(m)));
+    p.Print();
+
+    const int n = se.n;
+    for (int K = 0; K <= n; ++K) {
+        const auto tabs = TabulationsGrille(n, K == 0);
+        if (!tabs) break;
+        const auto texte = [&](int c) {
+            std::string t = g.TextMatrix(K, c);
+            if (K == 0 && c == 0) t = " Rang ";
+            if (t.empty()) t = ".";
+            if (c == 2 && NombreCaracteres(t) > 18) t = Gauche(t, 19);
+            if (c == 3 && NombreCaracteres(t) > 6) t = Gauche(t, 7);
+            return t;
+        };
+        p.ForeColor = K % 2 != 0 ? Bleu : Noir;
+        const auto colonne = [&](int tab, int c) {
+            p.Tab(tab);
+            p.Ecrire(texte(c));
+        };
+        colonne(tabs->rang, 0);
+        if (tabs->numero) colonne(tabs->numero, 1);
+        colonne(tabs->nom, 2);
+        colonne(tabs->cpClub, 3);
+        for (int i = 0; i < n; ++i) colonne(tabs->croise + i * tabs->pas, 4 + i);
+        colonne(tabs->total, ColonneTotal(n));
+        colonne(tabs->departage, ColonneDepartage(n));
+        p.Print();
+        if (K == 0) {
+            p.Print();
+            p.Print();
+        }
+    }
+}
+
+// One line of the list for rank k; `nom` as the page takes it.
+void LigneListe(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid& g, Imprimante& p, int k,
+                const std::string& nom) {
+    const int p_ = m.OrdreClassement[Ix(k)];
+    p.ForeColor = k % 2 != 0 ? Bleu : Noir;
+    p.Tab(5);
+    p.EcrireNombre(k);
+    p.Tab(10);
+    p.Ecrire(k < 10 ? nom + "   " : nom);
+    p.Tab(40);
+    p.EcrireNombre(ArrondiPair(m.TotalPoints[Ix(p_)]));
+    p.Tab(45);
+    p.Ecrire(" ");
+    const auto& resultats = m.TableResultats[Ix(se.serie)];
+    for (int j = 1; j <= se.n; ++j) {
+        const int q = m.OrdreClassement[Ix(j)];
+        if (q == p_ || q < 0 || q > 50) continue;
+        const std::string& t = resultats[Ix(p_)][Ix(q)];
+        if (NombreCellule(resultats[Ix(q)][Ix(p_)]) + NombreCellule(t) < 2) continue;
+        double v = NombreCellule(t);
+        if (se.troisPoints && !SansBlancs(t).empty() && !PerteParForfait(t, true)) v += 1;
+        p.Ecrire(NombreEnTexte(v) + "(" + std::to_string(j) + ")  ");
+    }
+    p.Tab(120);
+    p.Print(g.TextMatrix(k, ColonneDepartage(se.n)));
+}
+
+void ImprimerListe(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid& g, Imprimante& p) {
+    p.Font.Name = "Arial";
+    p.SetFontSize(14);
+    p.SetFontBold(true);
+    p.Tab(5);
+    p.Ecrire(m.NomTournoi);
+    p.Tab(m.TitreSerie == TitreSerieUnique ? 40 : 45);
+    p.Ecrire(TitreImprime(m));
+    p.Tab(70);
+    p.Print(TexteRondes(m, static_cast<int>(m.RondesPrevues)));
+    p.Print();
+    p.SetFontSize(12);
+    p.Tab(3), p.Ecrire("Rang");
+    p.Tab(18), p.Ecrire("Nom");
+    p.Tab(39), p.Ecrire("Total");
+    p.Tab(65), p.Ecrire("Résultats ");
+    p.Tab(120), p.Print(g.TextMatrix(0, ColonneDepartage(se.n)));
+    p.Print();
+
+    // The fictitious player's name is "XXX " on the printed line only: the
+    // player table is never given a name that is no player's.
+    const int fictif = m.JoueurFictif != 0 ? m.NombreJoueursSuisse + m.JoueurFictif : -1;
+    for (int k = 1; k <= std::min(se.n, 35); ++k) {
+        std::string nom = g.TextMatrix(k, 2);
+        if (NombreCaracteres(nom) > 20) nom = Gauche(nom, 20);
+        LigneListe(m, se, g, p, k, nom);
+    }
+    if (se.n < 36) return;
+    p.NewPage();
+    p.SetOrientation(OrientationPaysage);
+    Logo(p);
+    for (int k = 36; k <= se.n; ++k) {
+        const int joueur = m.OrdreClassement[Ix(k)];
+        const int item = 3 * (joueur + m.DecalageSuisse) - 2;
+        std::string nom = joueur == fictif ? "XXX " : (item >= 1 && item <= 1000 ? m.TableJoueurs[Ix(item)].EnTexte() : "");
+        if (NombreCaracteres(nom) > 20) nom = Gauche(nom, 20);
+        LigneListe(m, se, g, p, k, nom);
+    }
+}
+
+}  // namespace
+
+std::string NomClassementImprime(int serie) { return "Classement série " + std::to_string(serie); }
+
+std::optional<TabulationsClassement> TabulationsGrille(int n, bool entete) {
+    if (n == 2 || n == 4) return TabulationsClassement{1, 15, 20, 50, 60, 5, 80, 88};
+    if (n % 2 != 0 || n < 2 || n > 24) return std::nullopt;
+    if (n <= 12) return entete ? TabulationsClassement{4, 12, 22, 48, 59, 4, 110, 118}
+                               : TabulationsClassement{2, 12, 20, 48, 60, 4, 110, 118};
+    if (n <= 16) return entete ? TabulationsClassement{4, 12, 20, 43, 52, 3, 110, 118}
+                               : TabulationsClassement{2, 12, 18, 43, 53, 3, 110, 118};
+    if (n == 18) return entete ? TabulationsClassement{4, 12, 20, 43, 52, 3, 113, 121}
+                               : TabulationsClassement{2, 12, 18, 43, 53, 3, 113, 121};
+    if (n == 20) return entete ? TabulationsClassement{4, 15, 22, 44, 52, 3, 113, 121}
+                               : TabulationsClassement{2, 15, 20, 44, 53, 3, 113, 121};
+    return entete ? TabulationsClassement{2, 0, 12, 36, 44, 3, 117, 123} : TabulationsClassement{1, 0, 10, 35, 45, 3, 117, 123};
+}
+
+bool ImprimerClassement(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid& g, Services& svc) {
+    CommencerImpression(svc, NomClassementImprime(se.serie), m.NomTournoi);
+    Imprimante& p = svc.Printer();
+    p.SetOrientation(OrientationPaysage);
+    Logo(p);
+    p.CurrentX = 0;
+    p.CurrentY = 0;
+    p.Font.Name = "Brush script MT";
+    p.SetFontSize(36);
+    p.SetFontBold(true);
+    if (se.suisse && m.NombreJoueursSuisse > 24) ImprimerListe(m, se, g, p);
+    else ImprimerGrille(m, se, g, p);
+    return TerminerImpression(svc);
+}

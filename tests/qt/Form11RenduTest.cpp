@@ -1,0 +1,129 @@
+// The standings window as the Qt front end shows it, and its printed sheet
+// rendered to a PDF with the real fonts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <filesystem>
+
+#include "app/Fenetres.h"
+#include "platform/qt/FenetreQt.h"
+#include "platform/qt/FrontEndQt.h"
+#include "platform/qt/ImprimanteQt.h"
+#include "platform/qt/ServicesQt.h"
+#include "qt/EnvironnementQt.h"
+#include "sheets/RessourcesParDefaut.h"
+#include "standings/Form11.h"
+#include "support/DossierTemporaire.h"
+#include "support/ServicesTest.h"
+
+namespace {
+
+class ServicesRendu : public ServicesQt {
+public:
+    int MsgBox(const std::string&, int) override { return Msg::OK; }
+    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19080, 13935}; }
+    std::string DateDuJour() override { return "14/02/2027"; }
+};
+
+struct Rendu {
+    DossierTemporaire dossier;
+    ServicesRendu services;
+    ModulePartage m;
+    Application app{services};
+
+    Rendu() {
+        ApplicationQt();
+        InstallerRessourcesParDefaut();
+        EnregistrerFenetres(app, m);
+        // The heading is measured with the real fonts, as in the program.
+        services.Printer().Installer(std::make_shared<MetriquesQt>(), nullptr);
+        m.EchelleVerticale = 14400 / 9312.0f;
+        m.EchelleHorizontale = m.EchelleVerticale;
+        m.NomTournoi = "Open de Lille";
+        for (int s = 1; s <= 12; ++s) m.NomsSeries[static_cast<std::size_t>(s)] = "Série " + std::to_string(s);
+    }
+    void Joueur(int s, int p, int k) {
+        static const char* const noms[] = {"Martin Jean", "Bernard Marie", "Thomas Luc", "Petit Zoé", "Robert Paul",
+                                           "Richard Anne", "Durand Hugo", "Dubois Léa", "Moreau Marc", "Laurent Ève"};
+        const auto S = static_cast<std::size_t>(s), P = static_cast<std::size_t>(p), K = static_cast<std::size_t>(k);
+        const std::string nom = std::string(noms[(k - 1) % 10]) + (k > 10 ? " " + std::to_string(k) : "");
+        m.NomsJoueurs[S][P] = nom;
+        m.ClubsJoueurs[S][P] = k % 3 ? "Damier Lillois" : "Lens";
+        m.CpJoueurs[S][P] = std::to_string(2100 - 13 * k);
+        m.TableJoueurs[3 * K - 2] = Valeur::DeTexte(nom);
+        m.TableJoueurs[3 * K - 1] = Valeur::DeTexte(m.ClubsJoueurs[S][P]);
+        m.TableJoueurs[3 * K] = Valeur::DeNombre(2100 - 13 * k);
+    }
+    void Partie(int s, int i, int j, const std::string& ri, const std::string& rj, const std::string& blancs = "   ") {
+        m.TableResultats[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = blancs + ri;
+        m.TableResultats[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = blancs + rj;
+    }
+};
+
+void Enregistrer(const QImage& image, const QString& nom) {
+    QDir().mkpath(QStringLiteral(BREVALO_RENDER_DIR));
+    image.save(QStringLiteral(BREVALO_RENDER_DIR "/") + nom);
+}
+
+TEST(Form11Rendu, SerieDeHuitAvecTroisRondes) {
+    Rendu r;
+    r.m.TailleSerie = r.m.TailleSerieChoisie = 8;
+    r.m.NombreSeries = 3;
+    r.m.NombreJoueurs = 24;
+    for (int s = 1; s <= 3; ++s)
+        for (int p = 1; p <= 8; ++p) r.Joueur(s, p, (s - 1) * 8 + p);
+    r.m.SerieCourante = 2;
+    r.m.FormeAppelante = 3;
+    // Three rounds of the Berger table of 8.
+    const int rondes[3][4][2] = {{{1, 8}, {2, 7}, {3, 6}, {4, 5}}, {{8, 5}, {6, 4}, {7, 3}, {1, 2}}, {{2, 8}, {3, 1}, {4, 7}, {5, 6}}};
+    const char* issues[] = {"2", "1", "0", "2F"};
+    int k = 0;
+    for (const auto& ronde : rondes)
+        for (const auto& partie : ronde) {
+            const std::string a = issues[k++ % 4];
+            const std::string b = a == "2" ? "0" : a == "0" ? "2" : a == "2F" ? "0F" : "1";
+            r.Partie(2, partie[0], partie[1], a, b);
+        }
+    auto& f = static_cast<Form11&>(r.app.Recharger(11));
+    r.app.FinEvenement();
+    FrontEndQt frontEnd(r.app);
+    ASSERT_FALSE(RendreFenetre(frontEnd, f).isNull());
+    frontEnd.WidgetDe(f)->resize(1280, 960);
+    QImage image = frontEnd.WidgetDe(f)->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    Enregistrer(image, QStringLiteral("form11-serie-de-8.png"));
+    EXPECT_EQ(f.Text2.Text(), "3 / 7");
+
+    auto capture = std::make_shared<SortieTest>();
+    r.services.Printer().Installer(std::make_shared<MetriquesQt>(), capture);
+    frontEnd.Livrer([&] { f.Command8.UtilisateurClique(); });
+    ASSERT_EQ(capture->documents.size(), 1u);
+    EXPECT_EQ(capture->documents[0].pages.size(), 1u);
+    EXPECT_EQ(RendreEnPdf(capture->documents[0], std::filesystem::path(BREVALO_RENDER_DIR) / "form11-serie-de-8.pdf"), "");
+}
+
+TEST(Form11Rendu, SuisseDeVingtCinq) {
+    Rendu r;
+    r.m.NombreSeries = r.m.SerieSuisse = r.m.SerieCourante = 1;
+    r.m.NombreJoueursSuisse = r.m.NombreJoueurs = r.m.TailleSerie = 25;
+    r.m.RondesPrevues = 7;
+    r.m.FormeAppelante = 20;
+    for (int p = 1; p <= 25; ++p) r.Joueur(1, p, p);
+    for (int p = 1; p <= 13; ++p) r.Partie(1, p, p + 13, p % 3 ? "2" : "1", p % 3 ? "0" : "1", "     ");
+    auto& f = static_cast<Form11&>(r.app.Recharger(11));
+    r.app.FinEvenement();
+    FrontEndQt frontEnd(r.app);
+    ASSERT_FALSE(RendreFenetre(frontEnd, f).isNull());
+    frontEnd.WidgetDe(f)->resize(1280, 960);
+    QImage image = frontEnd.WidgetDe(f)->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    Enregistrer(image, QStringLiteral("form11-suisse-25.png"));
+
+    auto capture = std::make_shared<SortieTest>();
+    r.services.Printer().Installer(std::make_shared<MetriquesQt>(), capture);
+    frontEnd.Livrer([&] { f.Command8.UtilisateurClique(); });
+    ASSERT_EQ(capture->documents.size(), 1u);
+    EXPECT_EQ(RendreEnPdf(capture->documents[0], std::filesystem::path(BREVALO_RENDER_DIR) / "form11-suisse-25.pdf"), "");
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "Classement.h"
+#include "sheets/RessourcesParDefaut.h"
+#include "standings/ImpressionClassement.h"
+
+namespace {
+
+// The fixed metrics: a column of Arial 12 is 120 twips wide.
+constexpr float Colonne12 = 120;
+
+const ArticlePage* Article(const PageImprimee& page, const std::string& texte, int occurrence = 0) {
+    for (const ArticlePage& a : page.articles)
+        if (a.genre == ArticlePage::Genre::Texte && a.texte == texte && occurrence-- == 0) return &a;
+    return nullptr;
+}
+
+float X(int tab) { return static_cast<float>(tab - 1) * Colonne12; }
+
+}  // namespace
+
+class ImpressionClassement : public ClassementTest {
+protected:
+    const DocumentImprime& Imprimer() {
+        Cliquer(Fenetre11().Command8);
+        EXPECT_EQ(services.imprimante->documents.size(), 1u);
+        return services.imprimante->documents.back();
+    }
+};
+
+TEST_F(ImpressionClassement, SerieDeQuatreAuxTabulationsDeQuatre) {
+    InstallerRessourcesParDefaut();
+    Tournoi(3, 4);
+    m.SerieCourante = 2;
+    m.NomsJoueurs[2][1] = "Un nom bien plus long que dix-huit";
+    m.CpJoueurs[2][2] = "123456789";
+    Partie(1, 2, "2", "0");
+    Ouvrir();
+    const DocumentImprime& d = Imprimer();
+    EXPECT_EQ(services.bips, 1);
+    EXPECT_EQ(d.nom, "Classement série 2");
+    ASSERT_EQ(d.pages.size(), 1u);
+    const PageImprimee& page = d.pages[0];
+    EXPECT_EQ(page.orientation, OrientationPaysage);
+    ASSERT_EQ(page.articles.front().genre, ArticlePage::Genre::Image);
+    EXPECT_EQ(page.articles.front().x, 200);
+    EXPECT_EQ(page.articles.front().y, 200);
+
+    const ArticlePage* tournoi = Article(page, "Open");
+    ASSERT_TRUE(tournoi);
+    EXPECT_EQ(tournoi->police.Name, "Brush script MT");
+    EXPECT_EQ(tournoi->police.Size, 36);
+    EXPECT_TRUE(tournoi->police.Bold);
+    EXPECT_EQ(tournoi->x, 4 * 360);
+    EXPECT_TRUE(Article(page, " \" Série 2 \""));
+    const ArticlePage* rondes = Article(page, " Aprés  1  rondes sur  3  prévues ");
+    ASSERT_TRUE(rondes);
+    EXPECT_EQ(rondes->x, X(5));
+
+    // The heading row and the player rows at the same stops for 4 players.
+    const ArticlePage* rang = Article(page, " Rang ");
+    ASSERT_TRUE(rang);
+    EXPECT_EQ(rang->x, X(1));
+    EXPECT_EQ(rang->couleur, 0u);
+    EXPECT_EQ(Article(page, " N°")->x, X(15));
+    EXPECT_EQ(Article(page, " Nom et Prénom ")->x, X(20));
+    EXPECT_EQ(Article(page, " Total")->x, X(80));
+    EXPECT_EQ(Article(page, " Vict. / SB")->x, X(88));
+    EXPECT_EQ(Article(page, "   Dep"), nullptr);
+    const ArticlePage* premier = Article(page, "    1er");
+    ASSERT_TRUE(premier);
+    EXPECT_EQ(premier->x, X(1));
+    EXPECT_EQ(premier->couleur, 0x0000FFu);
+    EXPECT_EQ(Article(page, "    2ème")->couleur, 0u);
+    // Cut to 19 and 7 characters; an empty cell prints a dot.
+    EXPECT_EQ(Article(page, "  Un nom bien plus ")->x, X(20));
+    EXPECT_TRUE(Article(page, " 123456"));
+    const ArticlePage* resultat = Article(page, "2");
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->x, X(60 + 5));
+    EXPECT_EQ(resultat->y, premier->y);
+    EXPECT_EQ(Article(page, ".")->x, X(60));
+}
+
+TEST_F(ImpressionClassement, SerieDeDeuxPrendLesTabulationsDeQuatre) {
+    SuisseSeule(2);
+    Ouvrir();
+    const DocumentImprime& d = Imprimer();
+    const PageImprimee& page = d.pages[0];
+    EXPECT_TRUE(Article(page, "\" Série Unique \""));
+    EXPECT_TRUE(Article(page, " Aprés  0  rondes sur  5  prévues "));
+    ASSERT_TRUE(Article(page, "    2ème"));
+    EXPECT_EQ(Article(page, " Total")->x, X(80));
+}
+
+TEST_F(ImpressionClassement, EnteteEtLignesDeJoueursDeDouze) {
+    Tournoi(1, 12);
+    Ouvrir();
+    const DocumentImprime& d = Imprimer();
+    const PageImprimee& page = d.pages[0];
+    EXPECT_EQ(Article(page, " Rang ")->x, X(4));
+    EXPECT_EQ(Article(page, "    1er")->x, X(2));
+    EXPECT_EQ(Article(page, " Nom et Prénom ")->x, X(22));
+    EXPECT_EQ(Article(page, "  Joueur 1")->x, X(20));
+    EXPECT_EQ(Article(page, "12")->x, X(59 + 11 * 4));
+    EXPECT_EQ(Article(page, " Total")->x, X(110));
+}
+
+TEST_F(ImpressionClassement, SerieDeVingtQuatreSansLesNumeros) {
+    SerieUnique(24);
+    Ouvrir();
+    const DocumentImprime& d = Imprimer();
+    const PageImprimee& page = d.pages[0];
+    EXPECT_EQ(Article(page, " N°"), nullptr);
+    EXPECT_EQ(Article(page, "  1"), nullptr);
+    EXPECT_EQ(Article(page, "  Joueur 1")->x, X(10));
+    EXPECT_EQ(Article(page, " Aprés  0  rondes sur  23  prévues ")->x, X(5));
+}
+
+TEST_F(ImpressionClassement, ListeDesGrandesSeriesSuissesSurUneOuDeuxPages) {
+    struct Cas {
+        int joueurs;
+        std::size_t pages;
+        std::size_t lignesPage2;
+    };
+    for (const Cas& c : {Cas{33, 1, 0}, Cas{35, 2, 1}, Cas{50, 2, 15}}) {
+        SCOPED_TRACE(c.joueurs);
+        m = ModulePartage{};
+        m.EchelleVerticale = 1, m.EchelleHorizontale = 1;
+        m.NomTournoi = "Open";
+        services.imprimante->documents.clear();
+        SuisseSeule(c.joueurs);
+        Ouvrir();
+        const DocumentImprime& d = Imprimer();
+        ASSERT_EQ(d.pages.size(), c.pages);
+        const PageImprimee& un = d.pages[0];
+        EXPECT_TRUE(Article(un, "Rang"));
+        EXPECT_EQ(Article(un, "Résultats ")->x, X(65));
+        EXPECT_EQ(Article(un, " Sk / Sb  <> CL")->x, X(120));
+        // Names from the grid on the first page (its two blanks kept).
+        EXPECT_EQ(Article(un, "  Joueur 1   ")->x, X(10));
+        EXPECT_EQ(Article(un, " 35 ") != nullptr, c.joueurs >= 35);
+        if (c.pages == 2) {
+            const PageImprimee& deux = d.pages[1];
+            EXPECT_EQ(deux.orientation, OrientationPaysage);
+            EXPECT_EQ(Article(deux, "Rang"), nullptr);
+            EXPECT_TRUE(Article(deux, " 36 "));
+            EXPECT_EQ(Article(deux, " 36 ")->couleur, 0u);
+            std::size_t lignes = 0;
+            for (const ArticlePage& a : deux.articles)
+                if (a.genre == ArticlePage::Genre::Texte && a.x == X(5)) ++lignes;
+            EXPECT_EQ(lignes, c.lignesPage2);
+        }
+    }
+}
+
+TEST_F(ImpressionClassement, JoueurFictifNommeSurLaLigneSeulement) {
+    SuisseSeule(35);
+    Ouvrir();
+    ASSERT_EQ(m.JoueurFictif, 1);
+    const DocumentImprime& d = Imprimer();
+    ASSERT_EQ(d.pages.size(), 2u);
+    EXPECT_TRUE(Article(d.pages[1], "XXX "));
+    EXPECT_TRUE(Article(d.pages[1], "Joueur 35") == nullptr);
+    EXPECT_EQ(m.TableJoueurs[3 * 36 - 2].EnTexte(), "");
+}
+
+TEST_F(ImpressionClassement, ListeDesResultatsAvecLeRangDeLAdversaire) {
+    SuisseSeule(26);
+    // 1 beats 2; 3 loses to 4 by forfeit.
+    Partie(1, 2, "2", "0");
+    Partie(3, 4, "0F", "2F");
+    Ouvrir();
+    const int rang2 = m.RangJoueur[2], rang4 = m.RangJoueur[4];
+    const DocumentImprime& d = Imprimer();
+    EXPECT_TRUE(Article(d.pages[0], "2(" + std::to_string(rang2) + ")  "));
+    EXPECT_TRUE(Article(d.pages[0], "0(" + std::to_string(rang4) + ")  "));
+    services.imprimante->documents.clear();
+    Cliquer(Fenetre11().Command2);
+    const DocumentImprime& d3 = Imprimer();
+    EXPECT_TRUE(Article(d3.pages[0], "3(" + std::to_string(m.RangJoueur[2]) + ")  "));
+    EXPECT_TRUE(Article(d3.pages[0], "0(" + std::to_string(m.RangJoueur[4]) + ")  "));
+}
+
+TEST_F(ImpressionClassement, SansImprimanteNiPdfUnMessageEtPasDeBip) {
+    Tournoi(1, 4);
+    Ouvrir();
+    services.imprimante->panne = "aucune imprimante n'est configurée";
+    services.Repondre(Msg::OK);
+    Cliquer(Fenetre11().Command8);
+    ASSERT_EQ(services.boites.size(), 1u);
+    EXPECT_NE(services.boites[0].texte.find("aucune imprimante"), std::string::npos);
+    EXPECT_EQ(services.bips, 0);
+    EXPECT_FALSE(services.sablier);
+}
+
+TEST_F(ImpressionClassement, DepartageManuelImprimeDansLOrdreDuJury) {
+    Tournoi(1, 4);
+    Form11& f = Ouvrir();
+    TaperDep(1, "2");
+    TaperDep(2, "1");
+    Cliquer(f.Command3);
+    const DocumentImprime& d = Imprimer();
+    const ArticlePage* un = Article(d.pages[0], "  Joueur 1");
+    const ArticlePage* deux = Article(d.pages[0], "  Joueur 2");
+    ASSERT_TRUE(un && deux);
+    EXPECT_LT(deux->y, un->y);
+}
