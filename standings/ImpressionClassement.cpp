@@ -45,11 +45,10 @@ void ImprimerGrille(const ModulePartage& m, const SerieClassee& se, const MSFlex
         const auto tabs = TabulationsGrille(n, K == 0);
         if (!tabs) break;
         const auto texte = [&](int c) {
-            std::string t = g.TextMatrix(K, c);
-            if (K == 0 && c == 0) t = " Rang ";
-            if (t.empty()) t = ".";
-            if (c == 2 && NombreCaracteres(t) > 18) t = Gauche(t, 19);
-            if (c == 3 && NombreCaracteres(t) > 6) t = Gauche(t, 7);
+            const std::string t = K == 0 && c == 0 ? std::string(" Rang ") : g.TextMatrix(K, c);
+            if (t.empty()) return std::string(".");
+            if (c == 2 && NombreCaracteres(t) > 18) return Gauche(t, 19);
+            if (c == 3 && NombreCaracteres(t) > 6) return Gauche(t, 7);
             return t;
         };
         p.ForeColor = K % 2 != 0 ? Bleu : Noir;

@@ -33,7 +33,10 @@ std::string LibelleRang(int rang) {
     return (rang < 10 ? "    " : "   ") + std::to_string(rang) + (rang == 1 ? "er" : "ème");
 }
 
-std::string EnteteNumero(int numero) { return (numero < 10 ? " " : "") + std::to_string(numero); }
+std::string EnteteNumero(int numero) {
+    std::string texte(numero < 10 ? 1 : 0, ' ');
+    return texte += std::to_string(numero);
+}
 
 std::string TexteValeur(double valeur) { return NombreEnTexte(valeur); }
 
@@ -44,8 +47,9 @@ std::string TexteNomJoueur(const ModulePartage& m, const SerieClassee& se, int p
 }
 
 std::string TexteCpOuClub(const ModulePartage& m, const SerieClassee& se, int p) {
-    if (m.AfficherClub == 1) return " " + ClubDe(m, se, p);
-    return (se.suisse ? "   " : " ") + CpDe(m, se, p);
+    const bool club = m.AfficherClub == 1;
+    std::string texte(se.suisse && !club ? 3 : 1, ' ');
+    return texte += club ? ClubDe(m, se, p) : CpDe(m, se, p);
 }
 
 std::string TexteClubEtCp(const ModulePartage& m, const SerieClassee& se, int p) {
