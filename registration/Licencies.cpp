@@ -7,7 +7,7 @@
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
-#include "platform/ClasseurXls.h"
+#include "platform/LectureXls.h"
 
 namespace {
 
@@ -174,38 +174,47 @@ namespace {
 
 void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLicencies liste,
                             const std::filesystem::path& cache) {
-    const auto classeur = ClasseurXls::Ouvrir(ClasseurLicencies(liste));
-    const int feuille = FeuilleLicencies(liste);
-    if (!classeur || classeur->NombreDeFeuilles() < feuille) {
+    const std::filesystem::path chemin = ClasseurLicencies(liste);
+    // Licence, surname, first name, CP, club; an empty surname ends the list.
+    DemandeFeuilleXls demande{FeuilleLicencies(liste), {1, 2, 3, 4, ColonneClub(liste)}, 1, MaxLicencies};
+    svc.Sablier(true);
+    const FeuilleXls feuille = LireFeuilleXls(chemin, demande);
+    if (feuille.issue == FeuilleXls::Issue::Endommagee) {
+        // The cache stays as it was: the next click tries the workbook again.
+        svc.Sablier(false);
+        svc.MsgBox("                     ATTENTION ! \r\rLe classeur « " + NomUtf8(chemin.filename()) +
+                       " » est endommagé : il n'a pas pu être lu.\r\rAucun joueur n'en a été enregistré. "
+                       "Téléchargez de nouveau la liste, puis cliquez encore sur son bouton.",
+                   Msg::OKOnly + Msg::Critical);
         AfficherAideListes(svc, c);
         return;
     }
-    svc.Sablier(true);
+    if (feuille.issue != FeuilleXls::Issue::Lue) {
+        AfficherAideListes(svc, c);
+        return;
+    }
     c.List2.Clear();
     // The cache is built in memory and written whole at the end, so an import
     // that fails half-way leaves no partial cache behind.
     std::string octets;
-    bool echec = false;
-    for (int r = 1; r <= MaxLicencies; ++r) {
+    int r = 0;
+    for (const auto& ligne : feuille.lignes) {
+        ++r;
         c.Text12.Visible = true;
         c.Text12.SetText(" " + std::to_string(r) + " joueurs");
         c.Label5.Visible = true;
-        const auto licence = classeur->Cellule(feuille, r, 1);
-        const auto nom = classeur->Cellule(feuille, r, 2);
-        const auto prenom = classeur->Cellule(feuille, r, 3);
-        const auto cp = classeur->Cellule(feuille, r, 4);
-        const auto club = classeur->Cellule(feuille, r, ColonneClub(liste));
-        if (!licence || !nom || !prenom || !cp || !club) {
-            echec = true;
-            break;
-        }
-        if (nom->empty()) break;
-        FicheLicencie fiche{SansControles(*nom), SansControles(*prenom), SansControles(*club), SansControles(*cp),
-                            SansControles(*licence)};
+        FicheLicencie fiche{SansControles(ligne[1]), SansControles(ligne[2]), SansControles(ligne[4]),
+                            SansControles(ligne[3]), SansControles(ligne[0])};
         c.List2.AddItem(LigneImport(r, fiche.Nom, fiche.Prénom, fiche.Club));
         octets += FormaterFicheLicencie(fiche);
     }
-    if (!echec && !octets.empty()) echec = !EcrireFichierEntier(cache, octets);
+    // The row that ends the list is shown too, as the reading reached it.
+    if (r < MaxLicencies) {
+        c.Text12.Visible = true;
+        c.Text12.SetText(" " + std::to_string(r + 1) + " joueurs");
+        c.Label5.Visible = true;
+    }
+    const bool echec = !octets.empty() && !EcrireFichierEntier(cache, octets);
     c.Label5.Visible = false;
     if (echec) {
         // The lines shown stand for records; none was kept.

@@ -149,6 +149,35 @@ TEST_F(Licencies, ClasseurIlliblePasDeCacheEtAide) {
     EXPECT_EQ(Cache("ListNat").size(), 300u);
 }
 
+// A list downloaded badly: a clear message, the cache as it was, no crash.
+TEST_F(Licencies, ClasseurEndommageSignaleEtCacheGarde) {
+    const std::pair<const char*, ListeLicencies> cas[] = {
+        {"heap-overflow-memcpy.xls", ListeLicencies::Nationale},
+        {"Nationale deux zéros.xls", ListeLicencies::Nationale},
+        {"iconv-stack-overread.xls", ListeLicencies::Regionale},
+        {"Régionale deux octets.xls", ListeLicencies::Regionale},
+    };
+    for (const auto& [fixture, liste] : cas) {
+        SCOPED_TRACE(fixture);
+        const bool nationale = liste == ListeLicencies::Nationale;
+        const char* cache = nationale ? "ListNat" : "ListReg";
+        Classeur(std::string("endommages/") + fixture, nationale ? "Liste Nationale.xls" : "Liste Régionale.xls");
+        // A cache whose first record is empty: the import is tried, and what
+        // the cache held stays as it was.
+        const std::string ancien = std::string(100, '\0') + FormaterFicheLicencie({"ANCIEN", "A", "B", "1", "2"});
+        ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / cache, ancien));
+        services.boites.clear();
+        services.Repondre(Msg::OK);
+        Charger(liste);
+        ASSERT_EQ(services.boites.size(), 1u);
+        EXPECT_NE(services.boites[0].texte.find(" est endommagé : il n'a pas pu être lu."), std::string::npos);
+        EXPECT_EQ(f.List2.ListCount(), 0);
+        EXPECT_TRUE(f.Text11.Visible);
+        EXPECT_FALSE(services.sablier);
+        EXPECT_EQ(Cache(cache), ancien);
+    }
+}
+
 TEST_F(Licencies, TexteDAide) {
     const std::string q = "\"";
     const std::string attendu = "  \r\n"
