@@ -172,6 +172,16 @@ void AfficherAideListes(Services& svc, const ControlesLicencies& c) {
 
 namespace {
 
+// The row being read, shown with the wait message.
+void Progression(const ControlesLicencies& c, int rang) {
+    std::string texte(1, ' ');
+    texte += std::to_string(rang);
+    texte += " joueurs";
+    c.Text12.Visible = true;
+    c.Text12.SetText(texte);
+    c.Label5.Visible = true;
+}
+
 void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLicencies liste,
                             const std::filesystem::path& cache) {
     const std::filesystem::path chemin = ClasseurLicencies(liste);
@@ -200,20 +210,14 @@ void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLic
     int r = 0;
     for (const auto& ligne : feuille.lignes) {
         ++r;
-        c.Text12.Visible = true;
-        c.Text12.SetText(" " + std::to_string(r) + " joueurs");
-        c.Label5.Visible = true;
+        Progression(c, r);
         FicheLicencie fiche{SansControles(ligne[1]), SansControles(ligne[2]), SansControles(ligne[4]),
                             SansControles(ligne[3]), SansControles(ligne[0])};
         c.List2.AddItem(LigneImport(r, fiche.Nom, fiche.Prénom, fiche.Club));
         octets += FormaterFicheLicencie(fiche);
     }
     // The row that ends the list is shown too, as the reading reached it.
-    if (r < MaxLicencies) {
-        c.Text12.Visible = true;
-        c.Text12.SetText(" " + std::to_string(r + 1) + " joueurs");
-        c.Label5.Visible = true;
-    }
+    if (r < MaxLicencies) Progression(c, r + 1);
     const bool echec = !octets.empty() && !EcrireFichierEntier(cache, octets);
     c.Label5.Visible = false;
     if (echec) {
