@@ -3,6 +3,7 @@
 #include "composition/Form9.h"
 #include "home/Form1.h"
 #include "registration/Form2.h"
+#include "swiss/Form20.h"
 #include "standings/Form11.h"
 
 namespace {
@@ -39,5 +40,5 @@ void EnregistrerFenetres(Application& app, ModulePartage& m) {
     EnregistrerProvisoire(app, 3, "Affichage des rondes et saisie des résultats");
     Enregistrer<Form9>(app, m);
     Enregistrer<Form11>(app, m);
-    EnregistrerProvisoire(app, 20, "Système suisse");
+    Enregistrer<Form20>(app, m);
 }

@@ -139,4 +139,17 @@ struct ModulePartage {
     int ModeEntetes = 0;     // 2: cross-table headings show player numbers
     std::string TitreSerie, SousTitreSerie;
     std::array<double, 51> OrdreDepartage{};  // manual tie-break, player per rank row
+
+    // --- Swiss window ------------------------------------------------------------
+    std::array<int, 51> NombreBlancs{}, NombreNoirs{};
+    // By player: rank in the last pre-ranking, rank in the standings of the pairing.
+    std::array<int, 51> RangSuisse{}, RangAppariement{};
+    // By grid column: the sums of the result columns or counts of the opponent columns.
+    std::array<double, 51> SommeColonne{};
+    int RondeCourante = 0;
+    int ColonneRondeSuivante = 0;
+    int ColonneDerniereRonde = 0;
+    int JoueurChoisi = 0, AdversaireChoisi = 0;  // the last pair made (0: none)
+    double MeilleurTotal = -1;                   // the selection in progress of a ranking
+    int IndiceMeilleur = 0;
 };

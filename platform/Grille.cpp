@@ -180,6 +180,8 @@ bool MSFlexGrid::SetLeftCol(int c) {
 
 void MSFlexGrid::UtilisateurCliqueCellule(int r, int c) {
     if (!Enabled) return;
+    mouseRow_ = r;
+    mouseCol_ = c;
     if (r >= fixedRows_ && r < rows_ && c >= fixedCols_ && c < cols_) {
         row_ = r;
         col_ = c;

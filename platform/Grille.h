@@ -76,6 +76,9 @@ public:
     // What the user does: a click on a cell makes it current (a click on a
     // fixed cell leaves the current cell where it was), then Click runs.
     void UtilisateurCliqueCellule(int r, int c);
+    // The cell under the last click, fixed or not.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
     // The user scrolled so that this row and column come first.
     void UtilisateurDefile(int topRow, int leftCol);
 
@@ -87,6 +90,7 @@ private:
 
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, topRow_ = 1, leftCol_ = 1;
+    int mouseRow_ = 0, mouseCol_ = 0;
     std::vector<Cellule> cellules_;
     std::vector<float> hauteurs_, largeurs_;
 };

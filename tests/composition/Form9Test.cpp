@@ -371,7 +371,9 @@ TEST_F(Composition, NumerotationManuelleSansNumerosEtSansEnregistrement) {
 TEST(Helvete, CopieLaSerieSuisseDansLaTableDeComposition) {
     ModulePartage m;
     m.SerieSuisse = 3;
-    m.TailleSerie = 8;
+    m.TailleSerieChoisie = 8;
+    m.TailleSerie = 12;  // left by another window: the chosen size counts
+    m.NombreJoueursSuisse = 50;
     for (int i = 1; i <= 200; ++i) m.TableJoueurs[static_cast<std::size_t>(i)] = Valeur::DeTexte("item " + std::to_string(i));
     m.TableJoueurs[51] = Valeur::DeNombre(1850);
     Helvète(m);
@@ -381,6 +383,9 @@ TEST(Helvete, CopieLaSerieSuisseDansLaTableDeComposition) {
     EXPECT_EQ(m.TableComposition[1][2], "item 50");
     EXPECT_EQ(m.TableComposition[1][3], " 1850");
     EXPECT_EQ(m.TableComposition[34][1], "item " + std::to_string(48 + 3 * 34 - 2));
+    // Every player of the Swiss series, beyond the 34th.
+    EXPECT_EQ(m.TableComposition[50][1], "item " + std::to_string(48 + 3 * 50 - 2));
+    EXPECT_EQ(m.TableComposition[51][1], "");
     ModulePartage sans;
     Helvète(sans);
     EXPECT_EQ(sans.TableComposition[1][1], "");

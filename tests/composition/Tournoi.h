@@ -12,17 +12,8 @@
 #include "tournament/Inscrits.h"
 #include "sheets/ModelesParDefaut.h"
 #include "support/DossierTemporaire.h"
+#include "support/FenetreVide.h"
 #include "support/ServicesTest.h"
-
-class FenetreVide : public Fenetre {
-public:
-    FenetreVide(Application& a, int code) : Fenetre(a, code, "Form" + std::to_string(code)) {}
-};
-
-inline std::string LireOctets(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 class TournoiTest : public ::testing::Test {
 protected:

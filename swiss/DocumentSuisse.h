@@ -1,0 +1,12 @@
+#pragma once
+// The results document of the Swiss series, "RESULTATS de la Série" & s &
+// ".doc": two head records, then the games of rounds 1 to RondeCourante, one
+// record per game, a separator record between two rounds.
+#include <string>
+
+#include "common/Module.h"
+#include "platform/Grille.h"
+
+// Players and pairings from the grid, scores from TableResultats (rebuild it
+// from the grid first). False when a record could not be written.
+bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);

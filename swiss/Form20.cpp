@@ -1,0 +1,522 @@
+#include "swiss/Form20.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Texte.h"
+#include "swiss/ApparierRonde.h"
+#include "swiss/DocumentSuisse.h"
+#include "swiss/GrilleSuisse.h"
+#include "swiss/ImpressionAppariements.h"
+#include "swiss/PreClassement.h"
+#include "swiss/SaisieSuisse.h"
+#include "swiss/Verifications.h"
+#include "tournament/CalculClassement.h"
+#include "tournament/FichierGrille.h"
+#include "tournament/Resultats.h"
+
+namespace {
+
+constexpr Couleur Bleu = 0x0000FF, Blanc = 0xFFFFFF, Noir = 0x000000, Brun = 0x8C2E00, Ocre = 0xA5600F,
+                  VertClair = 0x80FF80, CyanClair = 0x80FFFF, Saumon = 0xEFB070, Orange = 0xFF8001, Cyan = 0x00FFFF;
+
+float Arrondi(double v) { return static_cast<float>(ArrondiPair(v)); }
+
+void Colorer(MSFlexGrid& g, int r, int c, Couleur fond, std::optional<Couleur> encre = std::nullopt, bool gras = false) {
+    if (!g.SetRow(r) || !g.SetCol(c)) return;
+    g.SetCellBackColor(fond);
+    if (encre) g.SetCellForeColor(*encre);
+    if (gras) g.SetCellFontBold(true);
+}
+
+std::string Message(const std::string& phrase) { return "                     ATTENTION ! \r\r" + phrase; }
+
+}  // namespace
+
+Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Form20"), m_(m) {
+    BackColor = 0x000080;
+    Font.Name = "Arial";
+    Font.Italic = true;
+    Image1.Stretch = true;
+
+    Command1.Caption = "<<<  Page précédente";
+    Command2.Caption = "Appariements automatiques";
+    Command3.Caption = "Classement  >>>";
+    Command4.Caption = "Imprimer les Appariements";
+    Command5.Caption = "Quitter";
+    Command6.Caption = "Res. non Auto";
+    Command7.Caption = "Res. Auto";
+    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7}) {
+        b->Font.Name = "Arial";
+        b->Font.Bold = true;
+        b->Font.Italic = true;
+    }
+    Command7.Visible = false;
+
+    // The typing box stays practically out of sight in the top left corner.
+    Text1.Left = 0, Text1.Top = 0, Text1.Width = 105, Text1.Height = 270;
+    Text1.BorderStyle = false;
+    Text1.SetBackColor(Noir);
+    Text1.Font.Name = "Arial";
+    Text1.Font.Size = 12;
+    Text1.SetText("Text1");
+    Picture1.Visible = false;
+
+    MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
+    MSFlexGrid1.Scroll = [this] { MSFlexGrid1_Scroll(); };
+    MSFlexGrid2.Click = [this] { ActualiserGrille(); };
+    MSFlexGrid2.Scroll = [this] { MSFlexGrid2_Scroll(); };
+    Text1.Change = [this] { Text1_Change(); };
+    Text1.KeyDown = [this](int& code, int) { m_.DerniereTouche = code; };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { ImprimerAppariements(m_, MSFlexGrid1, Svc()); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] {
+        m_.ResultatsManuels = true;
+        Command7.Visible = true;
+        Command6.Visible = false;
+    };
+    Command7.Click = [this] {
+        m_.ResultatsManuels = false;
+        Command6.Visible = true;
+        Command7.Visible = false;
+    };
+}
+
+void Form20::Load() {
+    SetWindowState(2);
+    Caption = "   BREVALO.          Système suise  !";
+    Show();
+    Hide();
+    Image1.Left = 1, Image1.Top = 1, Image1.Width = Width, Image1.Height = Height;
+    Svc().Sablier(true);
+
+    LireResultats(m_);
+
+    const int n = m_.NombreJoueursSuisse;
+    // At most 20 rounds (the grid has columns and headings for 20), and no
+    // more than an all-play-all of the field.
+    const int plafond = std::clamp(n - 1, 0, RondesMaxSuisse);
+    const double r = m_.RondesPrevues;
+    if (!(r >= 1 && r <= plafond && r == std::floor(r))) m_.RondesPrevues = plafond;
+    m_.SerieCourante = m_.SerieSuisse;
+    m_.DecalageSuisse = std::max(0, (m_.SerieCourante - 1) * m_.TailleSerieChoisie);
+    m_.TailleSerie = n;
+    m_.JoueurFictif = n % 2 != 0 ? 1 : 0;
+    m_.NombreColonnesGrille = 2 * static_cast<int>(m_.RondesPrevues) + 6;
+    m_.NombreLignesGrille = n + m_.JoueurFictif + 1;
+    m_.CpParDefaut = CalculerCpParDefaut(m_);
+
+    Disposer();
+    ConstruireGrilles();
+    RestaurerOuApparier();
+
+    m_.RondeCourante = 0;
+    for (int k = 1; k <= RondesGrille(m_); ++k)
+        if (!MSFlexGrid1.TextMatrix(1, ColonneAdversaire(k)).empty()) m_.RondeCourante = k;
+
+    MSFlexGrid1.SetRow(1);
+    MSFlexGrid1.SetCol(ColonneTotal(m_));
+    PreClasser(m_, MSFlexGrid1, MSFlexGrid2);
+    Show();
+    ImprimerTitres();
+    PreClasser_();
+}
+
+void Form20::Disposer() {
+    const float V = m_.EchelleVerticale;
+    const auto H = static_cast<float>(m_.EchelleHorizontale);
+    const bool large = V != H;
+    const float ecart = large ? 100 : 200 * V;
+    const auto droite = [](const Controle& c) { return c.Left + c.Width; };
+
+    Command1.Left = 200 * V, Command1.Top = (large ? 8300 : 8000) * V;
+    Command1.Width = 2200 * V, Command1.Height = 300 * V;
+    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7}) {
+        b->Font.Size = 10 * V;
+        b->Height = Command1.Height;
+    }
+    Command2.Left = droite(Command1) + ecart, Command2.Top = Command1.Top, Command2.Width = 3000 * V;
+    Command4.Left = droite(Command2) + ecart, Command4.Top = Command1.Top, Command4.Width = 3400 * V;
+    Command3.Width = Command6.Width = Command7.Width = Command5.Width = 2400 * V;
+    Command3.Top = Command1.Top;
+    if (large) {
+        Command6.Left = droite(Command4) + ecart, Command6.Top = Command4.Top;
+        Command3.Left = droite(Command6) + ecart;
+        Command5.Left = droite(Command3) + ecart, Command5.Top = Command4.Top;
+    } else {
+        Command3.Left = droite(Command4) + ecart;
+        Command6.Left = droite(Command4) - Command6.Width, Command6.Top = Command1.Top + 400 * V;
+        Command5.Left = Command3.Left, Command5.Top = Command1.Top + 400 * V;
+    }
+    Command7.Left = Command6.Left, Command7.Top = Command6.Top;
+
+    const int n = m_.NombreJoueursSuisse;
+    MSFlexGrid1.Top = (n <= 15 ? 2000 : n <= 18 ? 1700 : 1200) * V;
+}
+
+void Form20::ConstruireGrilles() {
+    const float V = m_.EchelleVerticale;
+    const int nc = m_.NombreColonnesGrille, nr = m_.NombreLignesGrille, joueurs = JoueursGrille(m_);
+    const int rondes = RondesGrille(m_);
+    auto& g = MSFlexGrid1;
+    g.SetFixedRows(0);
+    g.SetRows(nr);
+    g.SetCols(nc);
+    g.SetFixedCols(std::min(4, nc));
+    g.Font.Name = "Arial";
+    g.Font.Size = 8 * V;
+    for (int r = 0; r < nr; ++r) g.SetRowHeight(r, Arrondi(300 * V));
+
+    const char* const Entetes[] = {" N°", " Nom et Prénom ", "  Club", "  CP"};
+    const float Largeurs[] = {450, 2200, 1100, 600};
+    for (int c = 0; c < 4 && c < nc; ++c) {
+        g.SetColWidth(c, Arrondi(Largeurs[c] * V));
+        g.SetTextMatrix(0, c, Entetes[c]);
+    }
+    for (int k = 1; k <= rondes; ++k) {
+        g.SetColWidth(ColonneAdversaire(k), Arrondi(700 * V));
+        g.SetColWidth(ColonneResultat(k), Arrondi(700 * V));
+        g.SetTextMatrix(0, ColonneAdversaire(k), EnteteAdversaire(k));
+        g.SetTextMatrix(0, ColonneResultat(k), EnteteResultat(k));
+    }
+    g.SetColWidth(nc - 2, Arrondi(700 * V));
+    g.SetColWidth(nc - 1, Arrondi(2500 * V));
+    g.SetTextMatrix(0, nc - 2, "  Total ");
+    g.SetTextMatrix(0, nc - 1, " Sk / Sb <> Cl ");
+    for (int p = 1; p <= joueurs; ++p) {
+        g.SetTextMatrix(p, 0, (p < 10 ? "   " : "  ") + std::to_string(p));
+        for (int c = 1; c <= 3; ++c) g.SetTextMatrix(p, c, m_.TableComposition[static_cast<std::size_t>(std::min(p, 100))][static_cast<std::size_t>(c)]);
+    }
+    if (m_.JoueurFictif == 1) {
+        g.SetTextMatrix(joueurs, 1, "XXX ");
+        g.SetTextMatrix(joueurs, 2, "Joueur fictif");
+        g.SetTextMatrix(joueurs, 3, "  XX ");
+    }
+    for (int c = 0; c < nc; ++c) {
+        Colorer(g, 0, c, Bleu, Blanc, true);
+        for (int p = 1; p <= joueurs; ++p) {
+            if (c <= 1)
+                Colorer(g, p, c, Brun, Noir);
+            else if (c <= 3)
+                Colorer(g, p, c, Ocre, Blanc);
+            else if (c == nc - 2)
+                Colorer(g, p, c, Saumon);
+            else if (c == nc - 1)
+                Colorer(g, p, c, Orange);
+            else
+                Colorer(g, p, c, c % 2 == 0 ? VertClair : CyanClair);
+        }
+    }
+    float largeur = (6180 + 1400 * static_cast<float>(rondes)) * V;
+    const Fenetre* accueil = App().Chargee(1);
+    const float largeurAccueil = accueil ? accueil->Width : Width;
+    if (largeur > largeurAccueil) largeur = largeurAccueil - 400 * V;
+    g.Width = largeur;
+    g.Left = std::max(100.0f, (Width - largeur) / 2);
+    g.Height = (nr > 21 ? Height - 3000 * V : static_cast<float>(nr) * g.RowHeight(1) + 20 * V) + 230 * V;
+
+    auto& g2 = MSFlexGrid2;
+    g2.Visible = rondes > (m_.EchelleVerticale != static_cast<float>(m_.EchelleHorizontale) ? 7 : 4);
+    g2.Font.Name = "Arial";
+    g2.Font.Size = 8 * V;
+    g2.Height = g.Height - 170 * V;
+    g2.Width = 2000 * V;
+    g2.Top = g.Top;
+    g2.Left = Width - g2.Width - 200 * V;
+    g2.SetRows(nr);
+    g2.SetCols(2);
+    g2.SetFixedRows(1);
+    g2.SetFixedCols(1);
+    g2.SetColWidth(0, Arrondi(700 * V));
+    g2.SetColWidth(1, Arrondi(1200 * V));
+    for (int r = 0; r < nr; ++r) g2.SetRowHeight(r, g.RowHeight(r));
+    g2.SetTextMatrix(0, 0, "  Total ");
+    g2.SetTextMatrix(0, 1, " Sk / Sb <> Cl ");
+    Colorer(g2, 0, 0, Bleu, Blanc, true);
+    Colorer(g2, 0, 1, Bleu, Blanc, true);
+    for (int p = 1; p <= joueurs; ++p) {
+        Colorer(g2, p, 0, Saumon);
+        Colorer(g2, p, 1, Orange);
+    }
+}
+
+void Form20::RestaurerOuApparier() {
+    const int nc = m_.NombreColonnesGrille, lignes = m_.NombreLignesGrille;
+    std::vector<std::string> sauvees(static_cast<std::size_t>(nc) * static_cast<std::size_t>(lignes));
+    grilleRefusee_ = false;
+    if (auto lues = LireGrilleSuisse(m_.NomTournoi)) {
+        if (lues->size() == sauvees.size()) {
+            sauvees = std::move(*lues);
+        } else {
+            grilleRefusee_ = true;
+            Svc().MsgBox(Message("La grille enregistrée de la série suisse ne correspond pas à ce nombre de joueurs et de "
+                                 "rondes : elle n'est ni lue ni remplacée.\r\rRétablissez le nombre de rondes prévu pour "
+                                 "la reprendre."),
+                         Msg::OKOnly + Msg::Exclamation);
+        }
+    }
+    const auto sauvee = [&](int r, int c) -> const std::string& {
+        return sauvees[static_cast<std::size_t>(c) * static_cast<std::size_t>(lignes) + static_cast<std::size_t>(r)];
+    };
+    if (nc > 4 && !sauvee(1, 4).empty()) {
+        RemplirGrille(m_, MSFlexGrid1, sauvees);
+        return;
+    }
+    if (nc > 4) {
+        Svc().Randomize(static_cast<unsigned>(Svc().Timer()));
+        const int piece = static_cast<int>(2 * Svc().Rnd()) + 1;
+        ApparierPremiereRonde(MSFlexGrid1, m_.NombreJoueursSuisse, m_.JoueurFictif, m_.TirageIntegral, piece);
+    }
+    // Any saved result, not only player 1's round-1 result, marks a grid that
+    // must come back whole rather than be replaced by a fresh first round.
+    bool resultats = false;
+    for (int k = 1; k <= RondesGrille(m_) && !resultats; ++k)
+        for (int p = 1; p < lignes && !resultats; ++p) resultats = ValeurNumerique(sauvee(p, ColonneResultat(k))) != 0;
+    if (resultats)
+        RemplirGrille(m_, MSFlexGrid1, sauvees);
+    else if (!grilleRefusee_)
+        EcrireGrilleSuisse(m_.NomTournoi, CellulesGrille(m_, MSFlexGrid1));
+}
+
+void Form20::ImprimerTitres() {
+    const float V = m_.EchelleVerticale;
+    const auto H = static_cast<float>(m_.EchelleHorizontale);
+    const bool large = V != H;
+    ForeColor = Cyan;
+    Font.Name = "brush script MT";
+    Font.Size = 28 * V;
+    Font.Bold = false;
+    CurrentX = Width / 2 - 200 * static_cast<float>(NombreCaracteres(m_.NomTournoi));
+    CurrentY = 50 * V;
+    Print(m_.NomTournoi);
+    Font.Size = 22 * V;
+    CurrentX = 3000 * H;
+    CurrentY = 600 * V;
+    if (m_.SerieSuisse == 1) {
+        Print("Système Suisse !     Série unique ! ");
+    } else {
+        std::string serie(1, ' ');
+        serie += std::to_string(m_.SerieSuisse);
+        serie += "ème  Série  \" ";
+        serie += m_.NomsSeries[static_cast<std::size_t>(std::clamp(m_.SerieCourante, 0, 15))];
+        serie += " \" ";
+        Print(serie);
+        // The bold part follows on the same line.
+        Font.Bold = true;
+        CurrentX = 3000 * H + static_cast<float>(NombreCaracteres(serie)) * Font.Size * 10;
+        CurrentY = 600 * V;
+        Print("  Système Suisse !");
+    }
+    Font.Name = "Arial";
+    Font.Size = 8 * V;
+    Font.Bold = true;
+    CurrentX = 3000 * V;
+    CurrentY = (large ? 8000 : 7750) * V;
+    Print("   Cliquez sur  \" Total \" pour obtenir un préclassement pour un appariement manuel : ");
+}
+
+void Form20::PreClasser_() {
+    PreClasser(m_, MSFlexGrid1, MSFlexGrid2);
+    Svc().Sablier(false);
+    Svc().Beep();
+}
+
+bool Form20::Enregistrer() {
+    if (grilleRefusee_) {
+        Svc().MsgBox(Message("La grille enregistrée ne correspond pas à ce nombre de rondes : rien n'est enregistré, "
+                             "pour ne pas la remplacer."),
+                     Msg::OKOnly + Msg::Critical);
+        return false;
+    }
+    const auto issue = EnregistrerGrilleSuisse(m_, MSFlexGrid1, [this] {
+        return Svc().MsgBox(Message("Le fichier \"Résultats\" du tournoi ne peut être lu : il contient peut-être des "
+                                    "résultats qui ne sont pas en mémoire.\r\rLe remplacer ?"),
+                            Msg::YesNo + Msg::Critical) == Msg::Yes;
+    });
+    MSFlexGrid1.SetRow(JoueursGrille(m_));
+    MSFlexGrid1.SetCol(m_.NombreColonnesGrille - 3);
+    switch (issue) {
+        case IssueEnregistrementSuisse::Enregistre: return true;
+        case IssueEnregistrementSuisse::ResultatsGardes: return false;
+        case IssueEnregistrementSuisse::EchecGrille:
+        case IssueEnregistrementSuisse::EchecResultats: break;
+    }
+    Svc().MsgBox(Message("L'enregistrement de la grille et des résultats a échoué (dossier \"Données\" du tournoi "
+                         "impossible à écrire)."),
+                 Msg::OKOnly + Msg::Critical);
+    return false;
+}
+
+bool Form20::Corriger(bool anomalie, const std::string& question, int icone) {
+    if (!anomalie) return false;
+    m_.Reponse = 0;
+    m_.Reponse = Svc().MsgBox(question, Msg::YesNo + icone);
+    if (m_.Reponse != Msg::Yes) return false;
+    Svc().Sablier(false);
+    return true;
+}
+
+void Form20::ActualiserGrille() {
+    Svc().Sablier(true);
+    TrouverRondeSuivante(m_, MSFlexGrid1);
+    ReconstruireResultatsSuisse(m_, MSFlexGrid1);
+    EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
+    TrouverDerniereRonde(m_, MSFlexGrid1);
+    if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
+    Enregistrer();
+    PreClasser_();
+}
+
+void Form20::MSFlexGrid1_Click() {
+    const int r = MSFlexGrid1.MouseRow(), c = MSFlexGrid1.MouseCol();
+    if (r == 0) {
+        ActualiserGrille();
+        return;
+    }
+    if (r < 1 || c < 4) return;
+    m_.ColonneSaisie = c;
+    m_.LigneSaisie = r;
+    MSFlexGrid1.SetTextMatrix(r, c, "");
+    m_.DerniereTouche = 144;
+    Text1.SetText("");
+    Text1.SetFocus();
+}
+
+double Form20::TotalLigne(int p) const {
+    double total = 0;
+    for (int k = 1; k <= RondesGrille(m_); ++k) total += ValeurNumerique(MSFlexGrid1.TextMatrix(p, ColonneResultat(k)));
+    return total;
+}
+
+void Form20::EcrireTotal(int p) {
+    const double total = TotalLigne(p);
+    if (p >= 1 && p <= 50) m_.TotalPoints[static_cast<std::size_t>(p)] = total;
+    MSFlexGrid1.SetTextMatrix(p, ColonneTotal(m_), "     " + NombreEnTexte(total));
+    MSFlexGrid2.SetTextMatrix(p, 0, "     " + NombreEnTexte(total));
+}
+
+void Form20::Text1_Change() {
+    const int c = m_.ColonneSaisie, p = m_.LigneSaisie, joueurs = JoueursGrille(m_);
+    const int rondes = RondesGrille(m_);
+    if (p < 1 || p > joueurs || c < 4 || c > 2 * rondes + 3) return;
+    const std::string u = Majuscules(Text1.Text());
+    if (c % 2 == 0) {
+        if (!AdversaireAccepte(u, p, joueurs)) {
+            Svc().Beep();
+            return;
+        }
+        MSFlexGrid1.SetTextMatrix(p, c, (m_.NombreJoueursSuisse + 1 < 10 ? " N°  " : " N° ") + u);
+        return;
+    }
+    if (!ResultatAccepte(u)) {
+        Svc().Beep();
+        return;
+    }
+    const std::string cellule = "     " + u;
+    MSFlexGrid1.SetTextMatrix(p, c, cellule);
+    EcrireTotal(p);
+    if (m_.ResultatsManuels) return;
+    const int o = NumeroDansCellule(MSFlexGrid1.TextMatrix(p, c - 1), 5, 2);
+    const auto complement = Complement(cellule);
+    if (!complement || o < 1 || o > joueurs || o == p) return;
+    MSFlexGrid1.SetTextMatrix(o, c, *complement);
+    EcrireTotal(o);
+}
+
+void Form20::MSFlexGrid1_Scroll() {
+    const bool large = m_.EchelleVerticale != static_cast<float>(m_.EchelleHorizontale);
+    const int seuil = m_.NombreColonnesGrille - (large ? 16 : 10);
+    MSFlexGrid2.Visible = MSFlexGrid1.LeftCol() <= seuil;
+}
+
+void Form20::MSFlexGrid2_Scroll() {
+    MSFlexGrid1.SetFixedRows(1);
+    MSFlexGrid1.SetTopRow(MSFlexGrid2.TopRow());
+}
+
+void Form20::Command1_Click() {
+    Svc().Sablier(true);
+    TrouverDerniereRonde(m_, MSFlexGrid1);
+    if (Corriger(RondeIncomplete(m_, MSFlexGrid1), QuestionIncomplete(), Msg::Exclamation)) return;
+    if (!Enregistrer()) {
+        Svc().Sablier(false);
+        return;
+    }
+    if (m_.FormeAppelantePrecedente != 0) m_.FormeAppelante = m_.FormeAppelantePrecedente;
+    m_.SerieCourante = m_.SerieSuisse > 1 ? m_.SerieSuisse - 1 : m_.SerieSuisse;
+    Svc().Sablier(false);
+    Application& app = App();
+    const int retour = (m_.TournoiSuisse || m_.FormeAppelante == 2) ? 2 : m_.FormeAppelante == 3 ? 3 : 9;
+    app.Decharger(CodeFenetre);
+    app.Recharger(retour);
+}
+
+void Form20::Command2_Click() {
+    Svc().Sablier(true);
+    TrouverRondeSuivante(m_, MSFlexGrid1);
+    TrouverDerniereRonde(m_, MSFlexGrid1);
+    if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
+    if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
+    if (Enregistrer()) {
+        if (ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2) == IssueAppariementSuisse::AucunAppariement)
+            Svc().MsgBox(Message("Aucun appariement n'est possible pour la ronde suivante : les joueurs restants se sont "
+                                 "déjà tous rencontrés.\r\rLa colonne de la ronde est laissée telle quelle ; "
+                                 "appariez-la à la main."),
+                         Msg::OKOnly + Msg::Exclamation);
+    }
+    Svc().Sablier(false);
+    Svc().Beep();
+}
+
+void Form20::Command3_Click() {
+    Svc().Sablier(true);
+    CompterCouleurs(m_, MSFlexGrid1);
+    TrouverDerniereRonde(m_, MSFlexGrid1);
+    if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
+    if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
+    ReconstruireResultatsSuisse(m_, MSFlexGrid1);
+    EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
+    Enregistrer();
+    m_.FormeAppelantePrecedente = m_.FormeAppelante;
+    m_.FormeAppelante = CodeFenetre;
+    const int joueurs = std::min(JoueursGrille(m_), 50);
+    const auto& serie = m_.TableResultats[static_cast<std::size_t>(m_.SerieCourante)];
+    int jouees = 0;
+    for (int i = 1; i <= joueurs; ++i) {
+        int compte = 0;
+        for (int j = 1; j <= joueurs; ++j)
+            compte += ValeurNumerique(serie[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) +
+                          ValeurNumerique(serie[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]) ==
+                      2;
+        jouees = std::max(jouees, compte);
+    }
+    if (jouees == static_cast<int>(m_.RondesPrevues)) m_.DepartageFinalSuisse = true;
+    Svc().Sablier(false);
+    Application& app = App();
+    app.Decharger(11);
+    app.Montrer(11);
+    Svc().Beep();
+}
+
+void Form20::Quitter() {
+    Svc().Sablier(true);
+    Command5.Caption = "OK  J'enregistre  avant !";
+    Command5.Font.Size = 9 * m_.EchelleVerticale;
+    TrouverDerniereRonde(m_, MSFlexGrid1);
+    if (Corriger(RondeIncomplete(m_, MSFlexGrid1), QuestionIncomplete(), Msg::Exclamation)) return;
+    if (!Enregistrer()) {
+        Svc().Sablier(false);
+        const int reponse = Svc().MsgBox(Message("Les résultats de la série suisse n'ont pas été enregistrés.\r\r"
+                                                 "Quitter quand même ? Ils seront perdus."),
+                                         Msg::YesNo + Msg::Critical);
+        if (reponse != Msg::Yes) return;
+    }
+    App().Quitter();
+}
+
+void Form20::Command5_Click() { Quitter(); }
+
+void Form20::FermetureParCadre() { Quitter(); }

@@ -1,0 +1,65 @@
+#pragma once
+// The Swiss window: the grid of the Swiss series (one row per player, two
+// columns per round), its first round, the typed results and their checks,
+// the automatic pairing of each next round, the pre-ranking, the saved grid,
+// the results document, the printed pairings and the hand-overs.
+#include "common/Module.h"
+#include "platform/Application.h"
+#include "platform/Fenetre.h"
+#include "platform/Grille.h"
+
+class Form20 : public Fenetre {
+public:
+    static constexpr int CodeFenetre = 20;
+    Form20(Application& app, ModulePartage& m);
+
+    void Load() override;
+    // Closing by the frame ends the program as "Quitter" does.
+    void FermetureParCadre() override;
+
+    // The heading-row action: results document, check, save, pre-ranking.
+    void ActualiserGrille();
+
+    Image Image1{*this, "Image1"};
+    MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+    MSFlexGrid MSFlexGrid2{*this, "MSFlexGrid2"};
+    CommandButton Command1{*this, "Command1"};
+    CommandButton Command2{*this, "Command2"};
+    CommandButton Command4{*this, "Command4"};
+    CommandButton Command3{*this, "Command3"};
+    CommandButton Command6{*this, "Command6"};
+    CommandButton Command7{*this, "Command7"};
+    CommandButton Command5{*this, "Command5"};
+    TextBox Text1{*this, "Text1"};
+    PictureBox Picture1{*this, "Picture1"};
+
+private:
+    void Disposer();
+    void ConstruireGrilles();
+    void RestaurerOuApparier();
+    void ImprimerTitres();
+    void PreClasser_();
+    // Saves the grid and the result table; a failure is reported. True when
+    // both were written.
+    bool Enregistrer();
+    // A check's question when it found an anomaly: true when the organiser
+    // chose to correct it (the action stops).
+    bool Corriger(bool anomalie, const std::string& question, int icone);
+    void Quitter();
+
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_Scroll();
+    void MSFlexGrid2_Scroll();
+    void Text1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command5_Click();
+    double TotalLigne(int p) const;
+    void EcrireTotal(int p);
+
+    ModulePartage& m_;
+    // The saved grid was written for other dimensions: it is neither read nor
+    // replaced.
+    bool grilleRefusee_ = false;
+};

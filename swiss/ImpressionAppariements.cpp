@@ -1,0 +1,80 @@
+#include "swiss/ImpressionAppariements.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/Dossiers.h"
+#include "platform/ImageBmp.h"
+#include "sheets/Impression.h"
+#include "swiss/GrilleSuisse.h"
+
+void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) {
+    const int n = m.NombreJoueursSuisse, joueurs = JoueursGrille(m);
+    for (int r = 1; r <= RondesGrille(m); ++r)
+        if (!g.TextMatrix(1, ColonneAdversaire(r)).empty()) m.RondeCourante = r;
+    const int r = m.RondeCourante;
+
+    CommencerImpression(svc, NomFeuilleAppariements, m.NomTournoi);
+    Imprimante& p = svc.Printer();
+    p.SetOrientation(OrientationPortrait);
+    if (auto logo = LireImageBmp(TrouverSansCasse(DossierProgramme(), "logoKW.Bmp"))) p.PaintPicture(*logo, 200, 200);
+    p.Font.Name = "Brush Script MT";
+    p.SetFontSize(36);
+    p.SetFontBold(true);
+    p.Tab(10);
+    p.Print(m.NomTournoi);
+    p.Font.Name = "Arial";
+    p.SetFontSize(18);
+    p.Print();
+    if (r >= 1) {
+        const std::string x = r == 1 ? "ère ronde " : "ème ronde ";
+        if (m.SerieSuisse == 1) {
+            p.Tab(10);
+            p.Print(" Série Unique  " + std::string("   Système Suisse   ") + std::to_string(r) + x);
+        } else {
+            p.Tab(5);
+            p.Print(" \" " + m.NomsSeries[static_cast<std::size_t>(std::clamp(m.SerieCourante, 0, 15))] + " \" " + "   Système Suisse  " +
+                    std::to_string(r) + x);
+        }
+    }
+    p.Print();
+    const bool grand = n > 24;
+    if (!grand) p.Print();
+    p.SetFontSize(grand ? 12 : 14);
+    p.Tab(2);
+    p.Ecrire("Table N° ");
+    p.Tab(15);
+    p.Ecrire("BLANCS");
+    p.Tab(grand ? 43 : 38);
+    p.Ecrire("Résultats");
+    p.Tab(grand ? 65 : 60);
+    p.Print("NOIRS");
+    if (!grand) p.Print();
+
+    std::vector<int> rang(static_cast<std::size_t>(joueurs) + 2, 100);
+    for (int k = 1; k <= joueurs && k <= 50; ++k) rang[static_cast<std::size_t>(k)] = m.RangSuisse[static_cast<std::size_t>(k)];
+    const auto etiquette = [&](int q) {
+        const int rq = q >= 1 && q <= 50 ? m.RangSuisse[static_cast<std::size_t>(q)] : 0;
+        return g.TextMatrix(q, 1) + " (" + std::to_string(rq) + ")";
+    };
+    const int colonne = ColonneAdversaire(r);
+    for (int t = 1; t <= joueurs / 2; ++t) {
+        p.Print();
+        int candidat = joueurs;
+        for (int k = 1; k <= joueurs; ++k)
+            if (rang[static_cast<std::size_t>(k)] < rang[static_cast<std::size_t>(candidat)]) candidat = k;
+        rang[static_cast<std::size_t>(candidat)] = 100;
+        const std::string c = g.TextMatrix(candidat, colonne);
+        const int q = NumeroDansCellule(c, 4, 4);
+        if (q >= 1 && q <= joueurs) rang[static_cast<std::size_t>(q)] = 100;
+        const bool blancs = CouleurCellule(c) == 'B';
+        const int w = blancs ? candidat : q, b = blancs ? q : candidat;
+        p.Tab(5);
+        p.EcrireNombre(t);
+        p.Tab(10);
+        p.Ecrire(w >= 1 && w <= joueurs ? etiquette(w) : "");
+        p.Tab(grand ? 59 : 53);
+        p.Print(b >= 1 && b <= joueurs ? etiquette(b) : "");
+    }
+    TerminerImpression(svc);
+}

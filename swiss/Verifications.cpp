@@ -1,0 +1,71 @@
+#include "swiss/Verifications.h"
+
+#include "common/Texte.h"
+#include "swiss/GrilleSuisse.h"
+
+namespace {
+double SommeColonne_(const ModulePartage& m, const MSFlexGrid& g, int c) {
+    double s = 0;
+    for (int p = 1; p <= JoueursGrille(m); ++p) s += ValeurNumerique(g.TextMatrix(p, c));
+    return s;
+}
+const std::string Entete = "               ATTENTION ";
+}  // namespace
+
+void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
+    m.ColonneRondeSuivante = 0;
+    for (int r = 1; r <= RondesGrille(m); ++r) {
+        const int c = ColonneResultat(r);
+        const double s = SommeColonne_(m, g, c);
+        if (c < static_cast<int>(m.SommeColonne.size())) m.SommeColonne[static_cast<std::size_t>(c)] = s;
+        if (s > 0) m.ColonneRondeSuivante = c + 1;
+    }
+    m.RondeCourante = m.ColonneRondeSuivante / 2 - 1;
+    if (m.ColonneRondeSuivante == 0) {
+        m.ColonneRondeSuivante = 4;
+        m.RondeCourante = 1;
+    }
+}
+
+void TrouverDerniereRonde(ModulePartage& m, const MSFlexGrid& g) {
+    m.ColonneDerniereRonde = ColonneResultat(1);
+    for (int r = 1; r <= RondesGrille(m); ++r)
+        if (SommeColonne_(m, g, ColonneResultat(r)) > 0) m.ColonneDerniereRonde = ColonneResultat(r);
+}
+
+bool AnomaliePaires(const ModulePartage& m, const MSFlexGrid& g) {
+    const int c = m.ColonneDerniereRonde, joueurs = JoueursGrille(m);
+    for (int i = 1; i <= joueurs; ++i) {
+        const int o = NumeroDansCellule(g.TextMatrix(i, c - 1), 5, 3);
+        double somme = ValeurNumerique(g.TextMatrix(i, c));
+        if (o >= 1 && o <= joueurs && o != i) somme += ValeurNumerique(g.TextMatrix(o, c));
+        if (somme != 2) return true;
+    }
+    return false;
+}
+
+bool AnomalieTotaux(const ModulePartage& m, const MSFlexGrid& g) {
+    for (int i = 1; i <= JoueursGrille(m); ++i) {
+        double somme = 0;
+        for (int r = 1; r <= RondesGrille(m); ++r) somme += ValeurNumerique(g.TextMatrix(i, ColonneResultat(r)));
+        if (ValeurNumerique(g.TextMatrix(i, ColonneTotal(m))) != somme) return true;
+    }
+    return false;
+}
+
+bool RondeIncomplete(const ModulePartage& m, const MSFlexGrid& g) {
+    const double s = SommeColonne_(m, g, m.ColonneDerniereRonde);
+    return s > 0 && s != JoueursGrille(m);
+}
+
+std::string QuestionPaires() {
+    return Entete + "\r\r Il ya une anomalie dans la saisie des résultats ! \r\r Voulez vous la corriger ? ";
+}
+
+std::string QuestionTotaux() {
+    return Entete + "\r\r Il ya une anomalie dans les totaux  !? \r\r Voulez vous la corriger ? \r\r Si oui, cliquez sur \" Oui \" puis sur la colonne total et réessayez !";
+}
+
+std::string QuestionIncomplete() {
+    return Entete + "\r\r La saisie des résultats est incorrecte ou incomplète !\r\r Voulez vous la corriger ? ";
+}

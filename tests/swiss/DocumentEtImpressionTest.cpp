@@ -1,0 +1,65 @@
+#include "Suisse.h"
+
+#include <algorithm>
+#include "swiss/DocumentSuisse.h"
+#include "swiss/ImpressionAppariements.h"
+#include "tournament/DocumentResultats.h"
+
+namespace {
+std::string Enregistrement(const std::string& octets, std::size_t k) {
+    return octets.substr((k - 1) * 77, 77);
+}
+}  // namespace
+
+TEST_F(SerieSuisseTest, DocumentDesResultats) {
+    Preparer(3, 2);
+    m.TirageIntegral = true;  // 1-2, 3 against the fictitious 4, all with colours
+    Form20* f = Ouvrir();
+    Taper(f, 1, 5, "2f");
+    Taper(f, 3, 5, "2");
+    f->MSFlexGrid1.UtilisateurCliqueCellule(0, 5);
+    // Rounds 1 to the round after the last with a result: round 2, not paired
+    // yet, has no game but round 1 its separator.
+    const std::string doc = LireOctets(Donnees("RESULTATS de la Série1.doc"));
+    ASSERT_EQ(doc.size(), 5u * 77u);
+    EXPECT_EQ(Enregistrement(doc, 5), FormaterLigneResultats({"", "", " ", "", " \r\r"}));
+    EXPECT_EQ(Enregistrement(doc, 1), FormaterLigneResultats({"", "Open", "", "", "14/02/2011\r"}));
+    EXPECT_EQ(Enregistrement(doc, 2), FormaterLigneResultats({"\r ", "    Série unique    ", "", "", "Système Suisse ! \r\r"}));
+    // The forfeit shows its digit only; the game with the fictitious player once.
+    EXPECT_EQ(Enregistrement(doc, 3), FormaterLigneResultats({"\rRonde 1", " (1) Joueur1", "   2", "0", " (2) Joueur2"}));
+    EXPECT_EQ(Enregistrement(doc, 4), FormaterLigneResultats({"\rRonde 1", " (3) Joueur3", "   2", "0", " (4) XXX "}));
+}
+
+TEST_F(SerieSuisseTest, DocumentDUnePremiereRondeRepliee) {
+    Preparer(3, 2);
+    Form20* f = Ouvrir();
+    svc.Repondre(Msg::No);  // no result yet: the pair question
+    f->MSFlexGrid1.UtilisateurCliqueCellule(0, 5);
+    const std::string doc = LireOctets(Donnees("RESULTATS de la Série1.doc"));
+    ASSERT_EQ(doc.size(), 4u * 77u);
+    // Not played: both result fields empty; the fictitious player as White.
+    EXPECT_EQ(Enregistrement(doc, 4), FormaterLigneResultats({"\rRonde 1", " (4) XXX ", "", "", " (3) Joueur3"}));
+}
+
+TEST_F(SerieSuisseTest, AppariementsImprimes) {
+    Preparer(4, 3, true);
+    Form20* f = Ouvrir();
+    Taper(f, 1, 5, "2");
+    Taper(f, 4, 5, "2");
+    f->Command2.UtilisateurClique();
+    f->Command4.UtilisateurClique();
+    ASSERT_EQ(svc.imprimante->documents.size(), 1u);
+    const auto textes = svc.imprimante->documents[0].Textes();
+    const auto contient = [&](const std::string& t) { return std::find(textes.begin(), textes.end(), t) != textes.end(); };
+    EXPECT_TRUE(contient("Open"));
+    EXPECT_TRUE(contient(" Série Unique     Système Suisse   2ème ronde "));
+    EXPECT_TRUE(contient("Table N° "));
+    EXPECT_TRUE(contient("Résultats"));
+    EXPECT_TRUE(contient("Joueur1 (1)"));
+    EXPECT_TRUE(contient("Joueur4 (2)"));
+    EXPECT_EQ(m.RondeCourante, 2);
+    // Table 1 holds the leader's game, White on the left.
+    const auto it = std::find(textes.begin(), textes.end(), "Joueur1 (1)");
+    ASSERT_NE(it, textes.end());
+    EXPECT_EQ(*(it + 1), "Joueur4 (2)");
+}

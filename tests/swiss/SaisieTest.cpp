@@ -1,0 +1,216 @@
+#include "Suisse.h"
+
+#include "common/Texte.h"
+#include "swiss/SaisieSuisse.h"
+
+TEST(SaisieSuisse, ResultatsAcceptes) {
+    struct Cas {
+        const char* texte;
+        bool accepte;
+    };
+    const Cas cas[] = {{"", true},    {"0", true},   {"1", true},  {"2", true},   {"2F", true}, {"0F", true},
+                       {"F", true},   {"3", false},  {"12", false}, {"-1", false}, {"1.5", false},
+                       {"2FF", false}, {" 1", false}, {"\"", false}};
+    for (const auto& c : cas) EXPECT_EQ(ResultatAccepte(c.texte), c.accepte) << c.texte;
+}
+
+TEST(SaisieSuisse, AdversairesAcceptes) {
+    // Row 3 of a grid of 16 players.
+    struct Cas {
+        const char* texte;
+        bool accepte;
+    };
+    const Cas cas[] = {{"", true},    {"5", true},    {"5-B", true}, {"1", true},  // 1 may become 12
+                       {"12-N", true}, {"3", false},  {"3-B", false}, {"17", false}, {"0", false},
+                       {"20", false}, {"2", true}};
+    for (const auto& c : cas) EXPECT_EQ(AdversaireAccepte(c.texte, 3, 16), c.accepte) << c.texte;
+    EXPECT_FALSE(AdversaireAccepte("1", 1, 9));  // no 1x among 9 players
+}
+
+TEST(SaisieSuisse, Complements) {
+    EXPECT_EQ(Complement("     2"), "     0");
+    EXPECT_EQ(Complement("     0"), "     2");
+    EXPECT_EQ(Complement("     1"), "     1");
+    EXPECT_EQ(Complement("     2F"), "     0F");
+    EXPECT_EQ(Complement("     0X"), "     2F");
+    EXPECT_FALSE(Complement("     F"));
+    EXPECT_FALSE(Complement("     "));
+}
+
+TEST_F(SerieSuisseTest, SaisieDUnResultatEtDeSonComplement) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    auto& g = f->MSFlexGrid1;
+    const int q = Adversaire(f, 1, 1);
+    Taper(f, 1, 5, "2f");
+    EXPECT_EQ(g.TextMatrix(1, 5), "     2F");
+    EXPECT_EQ(g.TextMatrix(q, 5), "     0F");
+    EXPECT_EQ(g.TextMatrix(1, 10), "     2");
+    EXPECT_EQ(f->MSFlexGrid2.TextMatrix(1, 0), "     2");
+    EXPECT_EQ(g.TextMatrix(q, 10), "     0");
+    Taper(f, 1, 5, "1");
+    EXPECT_EQ(g.TextMatrix(q, 5), "     1");
+
+    // Refused: a beep, the cell as it was, the opponent untouched.
+    for (const char* refuse : {"3", "-1"}) {
+        Taper(f, 1, 5, "0");
+        const int bips = svc.bips;
+        f->Text1.UtilisateurSaisit(refuse);
+        EXPECT_EQ(svc.bips, bips + 1) << refuse;
+        EXPECT_EQ(g.TextMatrix(1, 5), "     0");
+        EXPECT_EQ(g.TextMatrix(q, 5), "     2");
+    }
+
+    // Manual entry: only the typed row.
+    f->Command6.UtilisateurClique();
+    EXPECT_TRUE(m.ResultatsManuels);
+    EXPECT_TRUE(f->Command7.Visible);
+    Taper(f, 1, 5, "1");
+    EXPECT_EQ(g.TextMatrix(q, 5), "     2");
+    f->Command7.UtilisateurClique();
+    EXPECT_FALSE(m.ResultatsManuels);
+
+    // A click on a name changes nothing.
+    Taper(f, 2, 1, "x");
+    EXPECT_EQ(g.TextMatrix(2, 1), "Joueur2");
+}
+
+TEST_F(SerieSuisseTest, AdversaireTapeALaMain) {
+    Preparer(9, 3);
+    Form20* f = Ouvrir();
+    auto& g = f->MSFlexGrid1;
+    Taper(f, 2, 6, "5-b");
+    EXPECT_EQ(g.TextMatrix(2, 6), " N° 5-B");
+    const int bips = svc.bips;
+    Taper(f, 2, 6, "11");  // no such player
+    EXPECT_EQ(svc.bips, bips + 1);
+    Taper(f, 2, 6, "2");  // his own number
+    EXPECT_EQ(svc.bips, bips + 2);
+    EXPECT_EQ(g.TextMatrix(2, 6), " N° ");
+    // The save keeps no result under a number outside the grid.
+    g.SetTextMatrix(2, 6, " N° 77-B");
+    g.SetTextMatrix(2, 7, "     2");
+    ReconstruireResultatsSuisse(m, g);
+    const int q = Adversaire(f, 2, 1);
+    for (int j = 0; j <= 50; ++j) {
+        if (j != q) {
+            EXPECT_EQ(m.TableResultats[1][2][static_cast<std::size_t>(j)], "") << j;
+        }
+    }
+}
+
+TEST_F(SerieSuisseTest, LesVerificationsTestentLaRondeQueLAppariementUtilise) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    Jouer(f, 1);
+    f->Command2.UtilisateurClique();
+    ASSERT_EQ(Adversaire(f, 1, 2) > 0, true);
+    // Round 2 left empty, round 3 typed in part: the checks test round 3.
+    f->MSFlexGrid1.SetTextMatrix(1, 8, " N°  2-B");
+    f->MSFlexGrid1.SetTextMatrix(2, 8, " N°  1-N");
+    Taper(f, 1, 9, "2");
+    svc.Repondre(Msg::Yes);
+    f->Command2.UtilisateurClique();
+    ASSERT_EQ(svc.boites.size(), 1u);
+    EXPECT_EQ(svc.boites[0].texte, "               ATTENTION \r\r Il ya une anomalie dans la saisie des résultats ! \r\r Voulez vous la corriger ? ");
+    EXPECT_EQ(svc.boites[0].style, Msg::YesNo + Msg::Critical);
+    EXPECT_EQ(m.ColonneDerniereRonde, 9);
+}
+
+TEST_F(SerieSuisseTest, QuestionsAvantLAppariement) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    // Before any result the pair question comes; No goes on and pairs nothing.
+    svc.Repondre(Msg::No);
+    f->Command2.UtilisateurClique();
+    EXPECT_EQ(svc.boites.size(), 1u);
+    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(1, 6), "");
+    // A Total cell emptied by a click fails the totals check.
+    Jouer(f, 1);
+    const int gagnant = ValeurNumerique(f->MSFlexGrid1.TextMatrix(1, 5)) == 2 ? 1 : Adversaire(f, 1, 1);
+    f->MSFlexGrid1.UtilisateurCliqueCellule(gagnant, 10);
+    svc.Repondre(Msg::Yes);
+    f->Command2.UtilisateurClique();
+    ASSERT_EQ(svc.boites.size(), 2u);
+    EXPECT_NE(svc.boites[1].texte.find("anomalie dans les totaux"), std::string::npos);
+    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(1, 6), "");
+}
+
+TEST_F(SerieSuisseTest, QuitterEnregistreEtFinit) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    Jouer(f, 1);
+    f->Command5.UtilisateurClique();
+    EXPECT_TRUE(app.Termine());
+    EXPECT_EQ(m.TableResultats[1][1][Adversaire(f, 1, 1)].empty(), false);
+    EXPECT_NE(LireOctets(Donnees("Résultats")).find("     2"), std::string::npos);
+}
+
+TEST_F(SerieSuisseTest, UneRondeIncompleteRetientQuitter) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    Taper(f, 1, 5, "2");
+    f->MSFlexGrid1.SetTextMatrix(Adversaire(f, 1, 1), 5, "     0");
+    Taper(f, 2, 5, "");  // round half entered
+    svc.Repondre(Msg::Yes);
+    f->Command5.UtilisateurClique();
+    EXPECT_FALSE(app.Termine());
+    EXPECT_EQ(f->Command5.Caption, "OK  J'enregistre  avant !");
+    EXPECT_EQ(svc.boites[0].style, Msg::YesNo + Msg::Exclamation);
+}
+
+TEST_F(SerieSuisseTest, ApresUnEnregistrementEchoueQuitterDemande) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    // "Données" replaced by a file: nothing can be written there.
+    std::filesystem::remove_all(dossier.Tournois() / "Open" / "Données");
+    std::ofstream(dossier.Tournois() / "Open" / "Données") << "x";
+    svc.Repondre(Msg::OK);  // the failure
+    svc.Repondre(Msg::No);  // do not quit
+    f->Command5.UtilisateurClique();
+    EXPECT_FALSE(app.Termine());
+    ASSERT_EQ(svc.boites.size(), 2u);
+    EXPECT_NE(svc.boites[0].texte.find("a échoué"), std::string::npos);
+    svc.Repondre(Msg::OK);
+    svc.Repondre(Msg::Yes);
+    f->Command5.UtilisateurClique();
+    EXPECT_TRUE(app.Termine());
+}
+
+TEST_F(SerieSuisseTest, FermerParLeCadreEnregistreCommeQuitter) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    Jouer(f, 1);
+    f->FermetureParCadre();
+    EXPECT_TRUE(app.Termine());
+    EXPECT_NE(LireOctets(Donnees("Grille")).find("     2"), std::string::npos);
+}
+
+TEST_F(SerieSuisseTest, PagePrecedenteSelonLaFenetreAppelante) {
+    Preparer(4, 3);
+    Ouvrir()->Command1.UtilisateurClique();
+    app.FinEvenement();
+    EXPECT_NE(app.Chargee(2), nullptr);
+    EXPECT_EQ(app.Chargee(20), nullptr);
+    // A Swiss series of a mixed tournament opened from the composition.
+    m.TournoiSuisse = false;
+    m.SerieSuisse = 4;
+    m.FormeAppelante = 9;
+    Ouvrir()->Command1.UtilisateurClique();
+    app.FinEvenement();
+    EXPECT_NE(app.Chargee(9), nullptr);
+    EXPECT_EQ(m.SerieCourante, 3);
+}
+
+TEST_F(SerieSuisseTest, ClassementPasseLaMainAuxClassements) {
+    Preparer(4, 1);
+    m.FormeAppelante = 2;
+    Form20* f = Ouvrir();
+    Jouer(f, 1);
+    f->Command3.UtilisateurClique();
+    app.FinEvenement();
+    EXPECT_NE(app.Chargee(11), nullptr);
+    EXPECT_EQ(m.FormeAppelante, 20);
+    EXPECT_EQ(m.FormeAppelantePrecedente, 2);
+    EXPECT_TRUE(m.DepartageFinalSuisse);
+}

@@ -1,0 +1,20 @@
+#include "tournament/FichierGrille.h"
+
+#include "common/Dossiers.h"
+#include "common/FichierSequentiel.h"
+
+std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomTournoi) {
+    auto valeurs = LireValeurs(FichierDonnees(nomTournoi, "Grille"));
+    if (!valeurs) return std::nullopt;
+    std::vector<std::string> cellules;
+    cellules.reserve(valeurs->size());
+    for (const auto& v : *valeurs) cellules.push_back(v.EnTexte());
+    return cellules;
+}
+
+bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules) {
+    std::vector<Valeur> valeurs;
+    valeurs.reserve(cellules.size());
+    for (const auto& c : cellules) valeurs.push_back(Valeur::DeTexte(c));
+    return EcrireValeurs(FichierDonnees(nomTournoi, "Grille"), valeurs);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// "Grille" of the tournament's "Données" folder: every cell of the Swiss grid,
+// column after column and, within a column, row after row, one quoted text a
+// line. The file carries no dimensions: its line count must be the grid's
+// column count times its row count.
+#include <optional>
+#include <string>
+#include <vector>
+
+// The cells in file order; nullopt when the file is missing or unreadable.
+std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomTournoi);
+// Rewrites the file whole (temporary file, then a rename).
+bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules);
