@@ -3,8 +3,8 @@
 #include "composition/Form9.h"
 #include "home/Form1.h"
 #include "registration/Form2.h"
-#include "swiss/Form20.h"
 #include "standings/Form11.h"
+#include "swiss/Form20.h"
 
 namespace {
 // A window whose own subsystem is not built yet: the button that leads to it
