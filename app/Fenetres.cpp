@@ -3,6 +3,7 @@
 #include "composition/Form9.h"
 #include "home/Form1.h"
 #include "registration/Form2.h"
+#include "rounds/Form3.h"
 #include "standings/Form11.h"
 #include "swiss/Form20.h"
 
@@ -37,7 +38,7 @@ void EnregistrerProvisoire(Application& app, int code, const char* titre) {
 void EnregistrerFenetres(Application& app, ModulePartage& m) {
     Enregistrer<Form1>(app, m);
     Enregistrer<Form2>(app, m);
-    EnregistrerProvisoire(app, 3, "Affichage des rondes et saisie des résultats");
+    Enregistrer<Form3>(app, m);
     Enregistrer<Form9>(app, m);
     Enregistrer<Form11>(app, m);
     Enregistrer<Form20>(app, m);

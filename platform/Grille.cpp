@@ -186,6 +186,11 @@ void MSFlexGrid::UtilisateurCliqueCellule(int r, int c) {
         row_ = r;
         col_ = c;
         Modifie();
+    } else if (r >= fixedRows_ && r < rows_ && c >= 0 && c < fixedCols_ && fixedCols_ < cols_) {
+        // A fixed column's cell selects its row, from the first column that scrolls.
+        row_ = r;
+        col_ = fixedCols_;
+        Modifie();
     }
     Appeler(Click);
 }

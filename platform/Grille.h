@@ -73,8 +73,9 @@ public:
     // Scroll bars shown when the cells need them: 0 none, 1 horizontal, 2 vertical, 3 both.
     int ScrollBars = 3;
 
-    // What the user does: a click on a cell makes it current (a click on a
-    // fixed cell leaves the current cell where it was), then Click runs.
+    // What the user does: a click on a cell makes it current (a click in a
+    // fixed column makes its row current, in the first column that scrolls;
+    // one on a fixed row leaves the current cell where it was), then Click runs.
     void UtilisateurCliqueCellule(int r, int c);
     // The cell under the last click, fixed or not.
     int MouseRow() const { return mouseRow_; }

@@ -2,15 +2,12 @@
 
 #include "common/Dossiers.h"
 #include "rounds/EtiquettesSerieUnique.h"
+#include "rounds/TableRondes.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
 
 namespace {
 bool SerieDansTable(int serie) { return serie >= 0 && serie <= 12; }
-
-const std::string& Resultat(const ModulePartage& m, int serie, int i, int j) {
-    return m.TableResultats[static_cast<std::size_t>(serie)][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-}
 }  // namespace
 
 int TailleTableSerieUnique(int nombreJoueurs) {
@@ -22,8 +19,7 @@ ChargementSerieUnique ChargerSerieUnique(ModulePartage& m) {
     ChargementSerieUnique lu;
     lu.joueursLus = RelireMemoires(m);
     CreerDossier(DossierDonnees(m.NomTournoi));
-    ViderTableResultats(m);
-    lu.resultats = LireResultats(m);
+    lu.resultats = LireResultatsSurTableVide(m);
     m.SerieCourante = 1;
     return lu;
 }
@@ -34,35 +30,7 @@ std::string CelluleNomSerieUnique(const ModulePartage& m, int n, int ronde, int 
 }
 
 bool RemplirRondesSerieUnique(MSFlexGrid& g, const ModulePartage& m, int n, int de, int a, int serie) {
-    if (!TailleBerger(n)) return false;
-    // The small tables were written step by step under the display's skip
-    // rule; the larger ones by procedures that stop at their first failure.
-    const bool arret = n >= 12;
-    bool complet = true;
-    for (int r = de; r <= a; ++r) {
-        for (int col = 1; col <= 4; ++col) {
-            g.SetCol(col);
-            for (int b = 1; b <= n / 2; ++b) {
-                const auto partie = PartieDeBerger(n, r, b);
-                bool ecrit = partie && g.SetRow(LigneBerger(n, r, b));
-                if (ecrit) {
-                    const int w = partie->blancs, k = partie->noirs;
-                    switch (col) {
-                        case 1: ecrit = g.SetText(CelluleNomSerieUnique(m, n, r, b, true, w)); break;
-                        case 4: ecrit = g.SetText(CelluleNomSerieUnique(m, n, r, b, false, k)); break;
-                        default:
-                            ecrit = SerieDansTable(serie) &&
-                                    g.SetText(col == 2 ? Resultat(m, serie, w, k) : Resultat(m, serie, k, w));
-                    }
-                }
-                if (!ecrit) {
-                    complet = false;
-                    if (arret) return false;
-                }
-            }
-        }
-    }
-    return complet;
+    return RemplirTableRondes(g, m, n, de, a, serie, 0);
 }
 
 IssueRecopie RecopierResultatsSerieUnique(MSFlexGrid& g, ModulePartage& m, int n, int serie) {

@@ -87,4 +87,14 @@ TEST_F(Grille, ClicSurUneCelluleEtDefilement) {
     EXPECT_EQ(clics, 2);
 }
 
+TEST_F(Grille, ClicDansUneColonneFixeChoisitSaLigne) {
+    g.SetCols(5);
+    g.SetRows(20);
+    g.SetFixedCols(1);
+    g.UtilisateurCliqueCellule(4, 3);
+    g.UtilisateurCliqueCellule(11, 0);
+    EXPECT_EQ(g.Row(), 11);
+    EXPECT_EQ(g.Col(), 1);
+}
+
 }  // namespace

@@ -1,0 +1,35 @@
+#include "rounds/EnregistrementSerie.h"
+
+#include "common/Dossiers.h"
+#include "common/Texte.h"
+#include "tournament/DocumentResultats.h"
+#include "tournament/DonneesTournoi.h"
+
+BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, int serie, int n, int lignesGrille,
+                                              const std::string& date,
+                                              const std::function<bool()>& accepterEcrasement) {
+    BilanEnregistrement bilan;
+    CreerDossier(DossierDonnees(m.NomTournoi));
+    bilan.memoires = EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie));
+    bilan.recopie = RecopierResultatsSerieUnique(g, m, n, serie);
+    bilan.resultats = EnregistrerResultats(m, accepterEcrasement);
+    bilan.document = EcrireResultatsSerie(m.NomTournoi, serie, g, lignesGrille, date);
+    return bilan;
+}
+
+bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
+                          const std::string& date) {
+    const auto document = CheminDocumentResultats(nomTournoi, serie);
+    if (!EcrireLigneResultats(document, 1, EnteteDocumentResultats(nomTournoi, date))) return false;
+    if (!EcrireLigneResultats(document, 2, TitreDocumentResultats(serie))) return false;
+    for (int i = 1; i < lignesGrille; ++i) {
+        const LigneResultats ligne{"\r" + g.TextMatrix(i, 0), Gauche(g.TextMatrix(i, 1), 25), g.TextMatrix(i, 2),
+                                   "  " + Milieu(g.TextMatrix(i, 3), 4, 2), Gauche(g.TextMatrix(i, 4), 25)};
+        if (!EcrireLigneResultats(document, static_cast<std::size_t>(i) + 2, ligne)) return false;
+    }
+    if (lignesGrille > 1) {
+        g.SetRow(lignesGrille - 1);
+        g.SetCol(4);
+    }
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The round-table window: one all-play-all series at a time as its Berger
+// round table, the results typed into the grid, the series buttons, and the
+// save of the series shown whenever the organiser leaves it.
+#include "common/Module.h"
+#include "platform/Application.h"
+#include "platform/Fenetre.h"
+#include "platform/Grille.h"
+#include "rounds/EnregistrementSerie.h"
+#include "tournament/GenreSerie.h"
+
+class Form3 : public Fenetre {
+public:
+    static constexpr int CodeFenetre = 3;
+    Form3(Application& app, ModulePartage& m);
+
+    void Load() override;
+    // Shows series SerieCourante of a tournament of several series.
+    void Affichage();
+    // The single all-play-all series' display and save.
+    void AfficherSerieUnique();
+    BilanEnregistrement EnregistrerResultatsSerieUnique();
+    // The save of a series of a tournament of several series.
+    BilanEnregistrement EnregistrerResultatsSerie();
+    // Saves the series shown by its kind; a failure is reported to the
+    // organiser unless `signaler` is false. True when the results are on disk.
+    bool EnregistrerSerieAffichee(bool signaler = true);
+
+    // What the window shows, fixed when it shows it: a save never goes by a
+    // shared value that another window may have changed meanwhile.
+    int SerieAffichee() const { return serie_; }
+    int TailleTable() const { return n_; }
+    int LignesGrille() const { return lignes_; }
+
+    Image Image1{*this, "Image1"};
+    Label Label1{*this, "Label1"};
+    MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+    TextBox Text1{*this, "Text1"};
+    PictureBox Picture1{*this, "Picture1"};
+    CommandButton Command4{*this, "Command4"};
+    CommandButton Command5{*this, "Command5"};
+    CommandButton Command8{*this, "Command8"};
+    CommandButton Command9{*this, "Command9"};
+    CommandButton Command10{*this, "Command10"};
+    CommandButton Command11{*this, "Command11"};
+    CommandButton Command12{*this, "Command12"};
+    CommandButton Command13{*this, "Command13"};
+    CommandButton Command14{*this, "Command14"};
+    CommandButton Command15{*this, "Command15"};
+    CommandButton Command16{*this, "Command16"};
+    CommandButton Command17{*this, "Command17"};
+    CommandButton Command1{*this, "Command1"};
+    CommandButton Command3{*this, "Command3"};
+    CommandButton Command19{*this, "Command19"};
+    CommandButton Command6{*this, "Command6"};
+    CommandButton Command7{*this, "Command7"};
+    CommandButton Command2{*this, "Command2"};
+    CommandButton Command20{*this, "Command20"};
+    CommandButton Command18{*this, "Command18"};
+
+    // The twelve series buttons, series 1 to 12.
+    CommandButton* BoutonSerie(int k);
+
+private:
+    void Disposer();
+    void PreparerGrille();
+    void ImprimerTitres();
+    void LegendeSerie();
+    void AjusterLabel1();
+    void SerieChoisie(int k);
+    void Quitter();
+    void MSFlexGrid1_Click();
+    void Text1_Change();
+    bool AccepterEcrasement();
+
+    ModulePartage& m_;
+    int serie_ = 0;
+    int n_ = 0;
+    int lignes_ = 0;
+    bool majuscules_ = false;  // Text1 is being upper-cased: its change is already handled
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Result entry in the round-table grid. The grid takes no typing: a click on
+// a result cell of a board row makes it the target (LigneSaisie,
+// ColonneSaisie) and hands the typing to the window's hidden text box, whose
+// every change is tested and written into the target. In automatic entry the
+// opponent's cell gets the complement, so that the two results add up to 2.
+#include <string>
+
+#include "common/Module.h"
+#include "platform/Grille.h"
+
+constexpr int AucuneTouche = 144;  // DerniereTouche after a click: no key yet
+
+// What the window does after a click in the grid.
+struct SuiteClic {
+    bool saisie = false;       // give Text1 the focus with `texte`
+    std::string texte;
+    bool sansTable = false;    // a result cell of a size without a table: refuse with a message
+    bool choixRonde = false;   // the click chose (or dropped) the round to print
+    std::string legendeImpression;  // Command20's caption then
+};
+// A click on the current cell of `g`, in the table of n players shown.
+SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n);
+
+struct IssueSaisie {
+    bool bip = false;         // refused, or a pair adding up to more than 2 (emptied)
+    std::string majuscules;   // the text box's content as it must now read
+};
+// The text box now holds `contenu`. A result is a digit 0, 1 or 2, optionally
+// followed by one letter ("F" a forfeit); a letter alone counts 0; an emptied
+// box empties the result. The cell reads three blanks then the result.
+IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::string& contenu);
+// The target is forgotten (a load, a change of series).
+void OublierCible(ModulePartage& m);
