@@ -132,12 +132,10 @@ TEST(Form9Rendu, VingtSeptJoueursEnSeriesDeHuitEtDeDix) {
             QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, QPoint(x2, y1 + 3 * e.Y(f.MSFlexGrid1.RowHeight(1))));
             EXPECT_EQ(f.MSFlexGrid1.Row(), 4);
             EXPECT_EQ(f.MSFlexGrid1.Col(), 2);
-            // The round table is not built yet: it says so, and the composition stays.
-            EXPECT_EQ(r.app.Chargee(3), nullptr);
-            ASSERT_FALSE(r.services.textes.empty());
-            EXPECT_NE(r.services.textes.back().find("n'est pas encore disponible"), std::string::npos);
+            // The round table opens over the composition, on series 1.
+            ASSERT_NE(r.app.Chargee(3), nullptr);
+            EXPECT_TRUE(r.app.Chargee(3)->Visible());
             EXPECT_EQ(r.app.Chargee(9), &f);
-            EXPECT_TRUE(f.Visible());
             EXPECT_EQ(r.m.SerieCourante, 1);
         } else {
             // Scrolling the grid moves its first row in the model.
