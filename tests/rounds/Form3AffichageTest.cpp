@@ -188,6 +188,7 @@ TEST_F(EnvironnementRondes, ChangementDeSerie) {
 
 TEST_F(EnvironnementRondes, BoutonsDeSortie) {
     Tournoi(8, 3, 2, 3);
+    m.NombreJoueursSuisse = 8;
     {
         Form3& f = Ouvrir();
         f.Command3.UtilisateurClique();
