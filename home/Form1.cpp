@@ -3,7 +3,7 @@
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "home/NomsSeries.h"
-#include "home/Tournois.h"
+#include "tournament/Tournois.h"
 
 namespace {
 constexpr Couleur VertClair = 0x80FF80, Orange = 0xFFC080, Cyan = 0x00FFFF, BleuCiel = 0x80FFFF, Jaune = 0xFFFF80;

@@ -3,7 +3,7 @@
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "home/Form1.h"
-#include "home/Tournois.h"
+#include "tournament/Tournois.h"
 #include "tournament/Classement.h"
 #include "tournament/DonneesTournoi.h"
 #include "registration/FormatTournoi.h"

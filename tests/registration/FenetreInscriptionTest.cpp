@@ -1,6 +1,6 @@
 // The registration window's load, layout, headings and its two exits.
 #include "EnvironnementInscription.h"
-#include "home/Tournois.h"
+#include "tournament/Tournois.h"
 
 namespace {
 

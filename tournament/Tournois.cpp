@@ -1,4 +1,4 @@
-#include "home/Tournois.h"
+#include "tournament/Tournois.h"
 
 #include "common/Dossiers.h"
 #include "common/FichierSequentiel.h"
