@@ -63,12 +63,11 @@ FormeEtiquette FormeEtiquetteSerieUnique(int n, int ronde, int planche, bool bla
 }
 
 std::string TexteEtiquette(FormeEtiquette forme, int p) {
-    const std::string numero = "(" + std::to_string(p) + ")";
-    switch (forme) {
-        case F::UnUn: return " " + numero + " ";
-        case F::DeuxUn: return "  " + numero + " ";
-        case F::DeuxDeux: return "  " + numero + "  ";
-        case F::DeuxZero: return "  " + numero;
-    }
-    return numero;
+    const bool unSeul = forme == F::UnUn;
+    std::string texte(unSeul ? 1 : 2, ' ');
+    texte += '(';
+    texte += std::to_string(p);
+    texte += ')';
+    if (forme != F::DeuxZero) texte.append(forme == F::DeuxDeux ? 2 : 1, ' ');
+    return texte;
 }
