@@ -67,6 +67,18 @@ private:
     void ImprimerTitres();
     void LegendeSerie();
     void AjusterLabel1();
+    // The single series' round tables, by size; they write rounds `de` to `a`
+    // of the n-player table with the results of the series shown.
+    bool RemplirRondes(int n, int de, int a);
+    void RemplirTableauRondesDouze();
+    void RemplirTableauRondesQuatorze();
+    void RemplirTableauRondesSeize();
+    void RemplirTableauRondesDixHuit();
+    void RemplirTableauRondesVingt();
+    void RemplirTableauRondesVingtDeux();
+    void RemplirTableauRondesVingtDeuxSuite();
+    void RemplirTableauRondesVingtQuatre();
+    void RemplirTableauRondesVingtQuatreSuite();
     void SerieChoisie(int k);
     void Quitter();
     void MSFlexGrid1_Click();
