@@ -217,10 +217,10 @@ TEST_F(Classeur, EnregistrementImpossibleSansTraceNiDegat) {
 }
 
 TEST_F(Classeur, ModelesParDefautInstallesSansEcraserCeuxDeLOrganisateur) {
-    ASSERT_EQ(ModelesEmbarques().size(), 6u);
+    ASSERT_EQ(ModelesEmbarques().size(), 7u);
     // The organiser's own, under another letter case.
     std::ofstream(Fichier("classements8.XLSX")) << "le mien";
-    EXPECT_EQ(InstallerModelesParDefaut(), 5);
+    EXPECT_EQ(InstallerModelesParDefaut(), 6);
     EXPECT_EQ(InstallerModelesParDefaut(), 0);
     std::ifstream f(Fichier("classements8.XLSX"));
     std::string contenu((std::istreambuf_iterator<char>(f)), {});
@@ -232,6 +232,9 @@ TEST_F(Classeur, ModelesParDefautInstallesSansEcraserCeuxDeLOrganisateur) {
         EXPECT_EQ(c->NombreFeuilles(), 14) << nom;
         EXPECT_FALSE(c->LireCellule(1, 1, 2).empty() && c->LireCellule(1, 1, 3).empty() && c->LireCellule(1, 1, 4).empty()) << nom;
     }
+    auto integral = ClasseurXlsx::Ouvrir(Fichier("SysSuisseIntégral.xlsx"));
+    ASSERT_TRUE(integral);
+    EXPECT_EQ(integral->NombreFeuilles(), 1);
 }
 
 TEST_F(Classeur, DispositionDesModelesSelonLaTaille) {
