@@ -207,6 +207,7 @@ std::optional<ClasseurXlsx> ClasseurXlsx::Ouvrir(const fs::path& fichier) {
     for (pugi::xml_node r : docRels.document_element().children()) {
         const std::string cible = Resoudre(Dossier(partie), r.attribute("Target").value());
         cibles[r.attribute("Id").value()] = cible;
+        if (EndsWith(r.attribute("Type").value(), "/styles")) classeur.styles_ = cible;
         if (EndsWith(r.attribute("Type").value(), "/sharedStrings"))
             if (const std::string* sst = contenu(cible)) {
                 pugi::xml_document docSst;
@@ -369,6 +370,170 @@ std::string ClasseurXlsx::LireCellule(int feuille, int ligne, int colonne) const
         }
     }
     return {};
+}
+
+namespace {
+
+std::string EnTexte(const pugi::xml_node& n) {
+    std::ostringstream sortie;
+    n.print(sortie, "", pugi::format_raw);
+    return sortie.str();
+}
+
+pugi::xml_node NiemeEnfant(const pugi::xml_node& parent, int i) {
+    for (pugi::xml_node n : parent.children())
+        if (n.type() == pugi::node_element && i-- == 0) return n;
+    return {};
+}
+
+int NombreEnfants(const pugi::xml_node& parent) {
+    int n = 0;
+    for (pugi::xml_node e : parent.children()) n += e.type() == pugi::node_element;
+    return n;
+}
+
+// The list `local` of the style sheet, created in its place when missing.
+pugi::xml_node Liste(pugi::xml_node racine, const char* local) {
+    if (pugi::xml_node l = Enfant(racine, local)) return l;
+    // The order of the lists is fixed by the format.
+    static const char* ordre[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs"};
+    pugi::xml_node avant;
+    for (const char* nom : ordre) {
+        if (std::string_view(nom) == local) break;
+        if (pugi::xml_node n = Enfant(racine, nom)) avant = n;
+    }
+    const std::string nom = Prefixe(racine) + local;
+    return avant ? racine.insert_child_after(nom.c_str(), avant) : racine.prepend_child(nom.c_str());
+}
+
+// The index of a node equal to `modele` in the list, appended when none is.
+int Placer(pugi::xml_node liste, const pugi::xml_node& modele) {
+    const std::string texte = EnTexte(modele);
+    int i = 0;
+    for (pugi::xml_node n : liste.children()) {
+        if (n.type() != pugi::node_element) continue;
+        if (EnTexte(n) == texte) return i;
+        ++i;
+    }
+    liste.append_copy(modele);
+    if (liste.attribute("count")) liste.attribute("count") = i + 1;
+    return i;
+}
+
+// Carries the cell styles of one workbook's style sheet into another's.
+class Styles {
+public:
+    Styles(pugi::xml_node source, pugi::xml_node cible) : source_(source), cible_(cible) {}
+
+    int Index(int s) {
+        if (!source_ || !cible_) return 0;
+        if (auto it = faits_.find(s); it != faits_.end()) return it->second;
+        pugi::xml_node xf = NiemeEnfant(Enfant(source_, "cellXfs"), s);
+        int index = 0;
+        if (xf) {
+            pugi::xml_document copie;
+            pugi::xml_node nouveau = copie.append_copy(xf);
+            Reporter(nouveau, "fontId", "fonts");
+            Reporter(nouveau, "fillId", "fills");
+            Reporter(nouveau, "borderId", "borders");
+            if (pugi::xml_attribute a = nouveau.attribute("numFmtId")) a = Format(a.as_int());
+            if (pugi::xml_attribute a = nouveau.attribute("xfId")) a = 0;
+            index = Placer(Liste(cible_, "cellXfs"), nouveau);
+        }
+        faits_[s] = index;
+        return index;
+    }
+
+private:
+    void Reporter(pugi::xml_node xf, const char* attribut, const char* liste) {
+        pugi::xml_attribute a = xf.attribute(attribut);
+        if (!a) return;
+        pugi::xml_node element = NiemeEnfant(Enfant(source_, liste), a.as_int());
+        a = element ? Placer(Liste(cible_, liste), element) : 0;
+    }
+    // Built-in formats keep their number; a custom one is found by its code.
+    int Format(int id) {
+        if (id < 164) return id;
+        std::string code;
+        for (pugi::xml_node f : Enfant(source_, "numFmts").children())
+            if (f.attribute("numFmtId").as_int() == id) code = f.attribute("formatCode").value();
+        if (code.empty()) return 0;
+        pugi::xml_node liste = Liste(cible_, "numFmts");
+        int libre = 164;
+        for (pugi::xml_node f : liste.children()) {
+            if (f.type() != pugi::node_element) continue;
+            if (code == f.attribute("formatCode").value()) return f.attribute("numFmtId").as_int();
+            libre = std::max(libre, f.attribute("numFmtId").as_int() + 1);
+        }
+        pugi::xml_node f = liste.append_child((Prefixe(liste) + "numFmt").c_str());
+        f.append_attribute("numFmtId") = libre;
+        f.append_attribute("formatCode") = code.c_str();
+        if (!liste.attribute("count")) liste.append_attribute("count");
+        liste.attribute("count") = NombreEnfants(liste);
+        return libre;
+    }
+
+    pugi::xml_node source_, cible_;
+    std::map<int, int> faits_;
+};
+
+}  // namespace
+
+bool ClasseurXlsx::RemplacerFeuille(int feuille, const ClasseurXlsx& source, int feuilleSource) {
+    Feuille* cible = FeuilleNumero(feuille);
+    const Feuille* modele = source.FeuilleNumero(feuilleSource);
+    if (!cible || !modele) return false;
+
+    std::string* octetsCible = nullptr;
+    const std::string* octetsSource = nullptr;
+    for (auto& [entree, o] : entrees_)
+        if (!styles_.empty() && entree == styles_) octetsCible = &o;
+    for (const auto& [entree, o] : source.entrees_)
+        if (!source.styles_.empty() && entree == source.styles_) octetsSource = &o;
+    pugi::xml_document stylesSource, stylesCible;
+    const bool avecStyles = octetsCible && octetsSource && Analyser(stylesCible, *octetsCible) && Analyser(stylesSource, *octetsSource);
+    Styles styles(avecStyles ? stylesSource.document_element() : pugi::xml_node(),
+                  avecStyles ? stylesCible.document_element() : pugi::xml_node());
+    auto style = [&](pugi::xml_node n, const char* attribut) {
+        if (pugi::xml_attribute a = n.attribute(attribut)) {
+            if (avecStyles) a = styles.Index(a.as_int());
+            else n.remove_attribute(a);
+        }
+    };
+
+    pugi::xml_document copie;
+    copie.reset(modele->doc);
+    pugi::xml_node racine = copie.document_element();
+    // What the sheet links to by relationship, or by the source's own lists, stays behind.
+    for (const char* local : {"hyperlinks", "conditionalFormatting", "drawing", "legacyDrawing", "legacyDrawingHF",
+                              "picture", "oleObjects", "controls", "tableParts", "extLst"})
+        while (pugi::xml_node n = Enfant(racine, local)) racine.remove_child(n);
+    if (pugi::xml_node mise = Enfant(racine, "pageSetup"))
+        if (pugi::xml_attribute id = AttributLocal(mise, "id")) mise.remove_attribute(id);
+    if (pugi::xml_node cols = Enfant(racine, "cols"))
+        for (pugi::xml_node col : cols.children()) style(col, "style");
+    for (pugi::xml_node rangee : Enfant(racine, "sheetData").children()) {
+        style(rangee, "s");
+        for (pugi::xml_node c : rangee.children()) {
+            if (c.type() != pugi::node_element) continue;
+            style(c, "s");
+            if (std::string_view(c.attribute("t").value()) != "s") continue;
+            const auto i = static_cast<std::size_t>(std::strtoul(Enfant(c, "v").text().get(), nullptr, 10));
+            const std::string texte = i < source.partagees_.size() ? source.partagees_[i] : std::string();
+            Vider(c);
+            const std::string p = Prefixe(c);
+            c.append_attribute("t") = "inlineStr";
+            pugi::xml_node t = c.append_child((p + "is").c_str()).append_child((p + "t").c_str());
+            t.append_attribute("xml:space") = "preserve";
+            t.append_child(pugi::node_pcdata).set_value(texte.c_str());
+        }
+    }
+    cible->doc.reset(copie);
+    cible->modifiee = true;
+    if (avecStyles) *octetsCible = Serialiser(stylesCible);
+    // The calculation chain named the old sheet's formula cells.
+    calculsAJeter_ = true;
+    return true;
 }
 
 bool ClasseurXlsx::EnregistrerSous(const fs::path& fichier) {

@@ -31,6 +31,14 @@ public:
     // The cell as stored: its text (inline, shared or the bare value), "" when empty.
     std::string LireCellule(int feuille, int ligne, int colonne) const;
 
+    // Sheet `feuille` takes the cells, sizes and page layout of sheet
+    // `feuilleSource` of another workbook, in place of its own; the other
+    // sheets stay. The styles it uses are carried into this workbook's, its
+    // shared texts become inline texts; what it links to (drawings, comments)
+    // and its conditional formats are not carried. False when either sheet is
+    // missing.
+    bool RemplacerFeuille(int feuille, const ClasseurXlsx& source, int feuilleSource);
+
     // Writes the workbook under this name, through a temporary file in the same
     // folder renamed over it. False when it cannot be written.
     bool EnregistrerSous(const std::filesystem::path& fichier);
@@ -44,6 +52,7 @@ private:
     std::vector<std::pair<std::string, std::string>> entrees_;
     std::vector<std::unique_ptr<Feuille>> feuilles_;
     std::vector<std::string> partagees_;  // shared strings, for reading back
+    std::string styles_;                  // entry of the styles part, "" none
     bool calculsAJeter_ = false;          // a formula was overwritten
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // The standings workbook of a tournament and the templates it is made from:
 // "Classements4.xlsx" ... "Classements12.xlsx" for series of 4 to 12 players,
-// "ClassementsUN.xlsx" for the single series, in the program folder.
+// "ClassementsUN.xlsx" for the single series, "SysSuisseIntégral.xlsx" for a
+// Swiss-only tournament of more than 24 players, in the program folder.
 #include <filesystem>
 #include <string>
 
 // The template's file name for a series size (30: the single series); "" for
 // a size that has none.
 std::string NomModeleClassements(int tailleSerie);
+inline std::string NomModeleSuisseIntegral() { return "SysSuisseIntégral.xlsx"; }
 // "CLASSEMENTS.xlsx" in the tournament's "Données" folder (found whatever the
 // letter case of its name).
 std::filesystem::path CheminClasseurClassements(const std::string& nomTournoi);
