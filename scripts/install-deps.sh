@@ -10,6 +10,8 @@ paquets=(
   xvfb xauth x11-utils imagemagick poppler-utils
   locales
   x11-xkb-utils xdotool
+  # The tests open every workbook the program writes in a real spreadsheet program.
+  libreoffice-calc-nogui
 )
 manquants=()
 for p in "${paquets[@]}"; do

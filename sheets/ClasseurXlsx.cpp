@@ -128,6 +128,8 @@ std::string TexteChaine(const pugi::xml_node& item) {
 }
 
 std::string NombreXml(double valeur) {
+    // A negative zero (a rounded -0.4) is written as the zero it shows.
+    if (valeur == 0) valeur = 0;
     char tampon[64];
     // The shortest form that reads back exactly, with a point whatever the locale.
     auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);

@@ -81,8 +81,8 @@ protected:
         }
     }
 
-    // A Swiss series of more than 24 players as the standings left it, the
-    // player of rank k being (7k mod n) + 1, with his name, club and CP.
+    // A Swiss series of more than 24 players as the standings left it, each
+    // player with his name, club and CP.
     void GrandeSerie(int joueurs, bool mixte = false) {
         const int fictif = joueurs % 2;
         const int n = joueurs + fictif;
@@ -97,9 +97,10 @@ protected:
         m.TailleSerie = m.TailleSerieChoisie = mixte ? 8 : 100;
         m.NombreSeries = mixte ? 3 : 1;
         m.RondesJouees = 7;
-        // Rank k holds player (7k mod n) + 1: numbers and ranks differ.
+        // Rank k holds player (ak mod n) + 1, a prime to n: numbers and ranks differ.
+        const int a = n % 7 ? 7 : 11;
         for (int k = 1; k <= n; ++k) {
-            const int p = (7 * k) % n + 1;
+            const int p = (a * k) % n + 1;
             m.OrdreClassement[static_cast<std::size_t>(k)] = p;
             m.RangJoueur[static_cast<std::size_t>(p)] = k;
             m.CpClubParRang[static_cast<std::size_t>(k)] = CpClub(p);

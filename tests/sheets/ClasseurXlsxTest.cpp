@@ -188,12 +188,14 @@ TEST_F(Classeur, NombresAvecUnPointQuelleQueSoitLaLangue) {
     ASSERT_TRUE(c);
     c->EcrireNombre(1, 3, 1, 12345.25);
     c->EcrireNombre(1, 3, 2, -0.5);
+    c->EcrireNombre(1, 3, 3, -0.0);
     const bool ok = c->EnregistrerSous(Fichier("sortie.xlsx"));
     std::locale::global(ancienne);
     ASSERT_TRUE(ok);
     const std::string feuille = LireArchive(Fichier("sortie.xlsx")).at("xl/worksheets/sheet2.xml");
     EXPECT_NE(feuille.find("<v>12345.25</v>"), std::string::npos) << feuille;
     EXPECT_NE(feuille.find("<v>-0.5</v>"), std::string::npos);
+    EXPECT_NE(feuille.find(R"(<c r="C3"><v>0</v>)"), std::string::npos) << "no negative zero";
 }
 
 TEST_F(Classeur, CeQuiNEstPasUnClasseurNeSOuvrePas) {
