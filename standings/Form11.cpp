@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Texte.h"
+#include "sheets/ExportClassements.h"
 #include "standings/GrilleClassement.h"
 #include "standings/ImpressionClassement.h"
 #include "tournament/TextesClassement.h"
@@ -82,8 +83,7 @@ Form11::Form11(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command4.Click = [this] { App().Quitter(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
-    // The transfer to the standings workbook comes with the export.
-    Command7.Click = [this] { Svc().Beep(); };
+    Command7.Click = [this] { TransfererVersExcel(m_, MSFlexGrid1, Svc()); };
     Command8.Click = [this] { Command8_Click(); };
     Label1.Click = [this] { Label1_Click(); };
     Label2.Click = [this] {
