@@ -12,6 +12,7 @@
 #include "composition/ImpressionComposition.h"
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
+#include "sheets/TableauxRondes.h"
 #include "tournament/DonneesTournoi.h"
 
 namespace {
@@ -91,6 +92,7 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
         app.Recharger(2);
     };
     Command6.Click = [this] { Command6_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
@@ -464,4 +466,19 @@ void Form9::Command5_Click() {
     Command5.Visible = false;
     m_.NumerotationManuelle = false;
     App().Recharger(CodeFenetre);
+}
+
+void Form9::Command7_Click() {
+    // A field played as one Swiss series has no first round to post.
+    if (m_.SerieSuisse == 1) return;
+    // Nothing is posted from a composition that is not saved as shown.
+    if (!EnregistrerMemoires()) return;
+    const EtatTableaux etat = RemplirTableauxSeries(m_, MSFlexGrid1);
+    if (etat == EtatTableaux::Rempli) {
+        Svc().Beep();
+        return;
+    }
+    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageTableaux(etat, m_.TailleSerieChoisie) + "\r\r" +
+                                  " Les tableaux d'affichage des rondes ne sont pas remplis. ",
+                              Msg::OKOnly | Msg::Exclamation);
 }

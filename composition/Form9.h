@@ -51,6 +51,7 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command6_Click();
+    void Command7_Click();
     void MSFlexGrid1_Click();
     void Text1_Change();
     void Command4_Click();

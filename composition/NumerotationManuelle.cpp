@@ -32,12 +32,6 @@ bool NombreEntierEcrit(const std::string& t) {
     return chiffre;
 }
 
-std::string SansBlancs(const std::string& t) {
-    const auto debut = t.find_first_not_of(' ');
-    if (debut == std::string::npos) return {};
-    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
-}
-
 struct LigneLue {
     int ligne;
     PlaceLigne place;

@@ -219,10 +219,11 @@ TEST_F(Classeur, EnregistrementImpossibleSansTraceNiDegat) {
 }
 
 TEST_F(Classeur, ModelesParDefautInstallesSansEcraserCeuxDeLOrganisateur) {
-    ASSERT_EQ(ModelesEmbarques().size(), 7u);
+    // The standings templates and the round display templates.
+    ASSERT_EQ(ModelesEmbarques().size(), 13u);
     // The organiser's own, under another letter case.
     std::ofstream(Fichier("classements8.XLSX")) << "le mien";
-    EXPECT_EQ(InstallerModelesParDefaut(), 6);
+    EXPECT_EQ(InstallerModelesParDefaut(), 12);
     EXPECT_EQ(InstallerModelesParDefaut(), 0);
     std::ifstream f(Fichier("classements8.XLSX"));
     std::string contenu((std::istreambuf_iterator<char>(f)), {});
@@ -237,6 +238,8 @@ TEST_F(Classeur, ModelesParDefautInstallesSansEcraserCeuxDeLOrganisateur) {
     auto integral = ClasseurXlsx::Ouvrir(Fichier("SysSuisseIntégral.xlsx"));
     ASSERT_TRUE(integral);
     EXPECT_EQ(integral->NombreFeuilles(), 1);
+    for (const char* nom : {"TB_4.xlsx", "TB_6.xlsx", "TB_8.xlsx", "TB_10.xlsx", "TB_12.xlsx", "TB_UN.xlsx"})
+        EXPECT_TRUE(ClasseurXlsx::Ouvrir(Fichier(nom))) << nom;
 }
 
 TEST_F(Classeur, DispositionDesModelesSelonLaTaille) {
