@@ -85,10 +85,9 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
         m_.ResultatsManuels = false;
         Command7.Visible = false;
     };
-    Command2.Click = [this] { EnregistrerSerieAffichee(); };
-    Command20.Click = [this] {
-        if (Gauche(Command20.Caption, 9) == "Imp.Ronde") EnregistrerSerieAffichee();
-    };
+    Command2.Click = [this] { Command2_Click(); };
+    Command20.Click = [this] { Command20_Click(); };
+    Command18.Click = [this] { Command18_Click(); };
     Click = [this] { EnregistrerSerieAffichee(); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
     Text1.KeyDown = [this](int& keyCode, int) { m_.DerniereTouche = keyCode; };

@@ -84,6 +84,11 @@ private:
     void MSFlexGrid1_Click();
     void Text1_Change();
     bool AccepterEcrasement();
+    // The round sheets (Form3Feuilles.cpp).
+    int RondeChoisie() const;  // the round whose heading row was chosen, 0 for none
+    void Command20_Click();
+    void Command2_Click();
+    void Command18_Click();
 
     ModulePartage& m_;
     int serie_ = 0;

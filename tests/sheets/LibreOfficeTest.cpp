@@ -13,6 +13,8 @@
 #include "sheets/ClassementsEnMemoire.h"
 #include "sheets/ExportClassements.h"
 #include "sheets/ModelesClassements.h"
+#include "sheets/TableauxRondes.h"
+#include "GrilleRondes.h"
 
 namespace {
 
@@ -227,6 +229,27 @@ TEST_F(LibreOffice, OuvreChaqueClasseurEcritSansRienSignaler) {
     GrandeSerie(27, true);
     Partie(1, 2, "2", "0");
     Exporter("Grande mixte", "Grande suisse mixte.xlsx");
+
+    // The round display workbooks, filled: two series of 8 from the
+    // composition grid, and the single series of 24 from its round table.
+    m = ModulePartage();
+    m.NomTournoi = "Affichage";
+    m.TailleSerie = m.TailleSerieChoisie = 8;
+    m.NombreSeries = 2;
+    m.NomsSeries[1] = " Nationale";
+    fs::create_directories(dossier.Tournois() / "Affichage" / "Données");
+    g.SetCols(6);
+    g.SetRows(19);
+    for (int r = 2; r <= 18; ++r) g.SetTextMatrix(r, 2, "=JOUEUR " + std::to_string(r));
+    ASSERT_EQ(RemplirTableauxSeries(m, g), EtatTableaux::Rempli);
+    const auto garder = [&](const char* copie) {
+        fs::copy_file(CheminTableauxRondes("Affichage"), sortie / copie);
+        classeurs.push_back(sortie / copie);
+    };
+    garder("Affichage 8.xlsx");
+    TableRondes(g, 24);
+    ASSERT_EQ(RemplirTableauxSerieUnique(m, g, 24), EtatTableaux::Rempli);
+    garder("Affichage unique.xlsx");
 
     const Conversion conversion = EnCsv(classeurs, sortie);
     ASSERT_EQ(conversion.code, 0) << conversion.sortie;

@@ -1,0 +1,58 @@
+// The round sheets of the round-table window: the print of the chosen round,
+// the print of every round and the single series' display workbook.
+#include "common/Texte.h"
+#include "rounds/Form3.h"
+#include "sheets/ImpressionRondes.h"
+#include "sheets/TableauxRondes.h"
+#include "tournament/Berger.h"
+
+namespace {
+const std::string Attention = "                              ATTENTION !";
+}
+
+int Form3::RondeChoisie() const {
+    if (Gauche(Command20.Caption, 9) != "Imp.Ronde" || !TailleBerger(n_)) return 0;
+    // The heading row that the last click chose, in the table shown.
+    const int lignesParRonde = PlanchesParRondeBerger(n_) + 1;
+    const int ligne = m_.LigneCliquee;
+    if (ligne < 1 || (ligne - 1) % lignesParRonde != 0) return 0;
+    const int ronde = (ligne - 1) / lignesParRonde + 1;
+    return ronde <= NombreRondesBerger(n_) ? ronde : 0;
+}
+
+void Form3::Command20_Click() {
+    const int ronde = RondeChoisie();
+    if (ronde == 0) {
+        Svc().Beep();
+        return;
+    }
+    // The sheet shows the results as saved: a failed save is reported, and
+    // the grid is printed all the same.
+    EnregistrerSerieAffichee();
+    Command20.Caption = "Imp.Ronde " + std::to_string(ronde);
+    ImprimerRondeChoisie(Svc(), {m_.NomTournoi, Label1.Caption, n_}, MSFlexGrid1, ronde);
+}
+
+void Form3::Command2_Click() {
+    EnregistrerSerieAffichee();
+    ImprimerToutesLesRondes(Svc(), {m_.NomTournoi, Label1.Caption, n_}, MSFlexGrid1);
+    // A second print must not make this window its own way back: the
+    // window that came before stays recorded.
+    if (m_.FormeAppelante != CodeFenetre) {
+        m_.FormeAppelantePrecedente = m_.FormeAppelante;
+        m_.FormeAppelante = CodeFenetre;
+    }
+}
+
+void Form3::Command18_Click() {
+    // Only the single series has one sheet per round.
+    if (GenreDeSerie(m_, serie_) != GenreSerie::Unique) return;
+    const EtatTableaux etat = RemplirTableauxSerieUnique(m_, MSFlexGrid1, n_);
+    if (etat == EtatTableaux::Rempli) {
+        Svc().Beep();
+        return;
+    }
+    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageTableaux(etat, 30) + "\r\r" +
+                                  " Les tableaux d'affichage des rondes ne sont pas remplis. ",
+                              Msg::OKOnly | Msg::Exclamation);
+}
