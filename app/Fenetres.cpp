@@ -8,30 +8,9 @@
 #include "swiss/Form20.h"
 
 namespace {
-// A window whose own subsystem is not built yet: the button that leads to it
-// says so, and the organiser stays where he is.
-class FenetreProvisoire : public Fenetre {
-public:
-    FenetreProvisoire(Application& app, int code, std::string titre)
-        : Fenetre(app, code, "Form" + std::to_string(code)), titre_(std::move(titre)) {}
-    void Load() override {
-        Svc().MsgBox(" La fenêtre « " + titre_ + " » n'est pas encore disponible dans cette version. ",
-                     Msg::OKOnly | Msg::Information);
-        // Unloaded within its load, it is never shown.
-        App().Decharger(Code());
-    }
-
-private:
-    std::string titre_;
-};
-
 template <typename T>
 void Enregistrer(Application& app, ModulePartage& m) {
     app.Enregistrer(T::CodeFenetre, [&m](Application& a) { return std::make_unique<T>(a, m); });
-}
-
-void EnregistrerProvisoire(Application& app, int code, const char* titre) {
-    app.Enregistrer(code, [code, titre](Application& a) { return std::make_unique<FenetreProvisoire>(a, code, titre); });
 }
 }  // namespace
 

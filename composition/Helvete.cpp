@@ -15,6 +15,7 @@ void Helvète(ModulePartage& m) {
         ligne[0] = std::to_string(j);
         ligne[1] = m.TableJoueurs[static_cast<std::size_t>(item)].EnTexte();
         ligne[2] = m.TableJoueurs[static_cast<std::size_t>(item + 1)].EnTexte();
-        ligne[3] = " " + m.TableJoueurs[static_cast<std::size_t>(item + 2)].EnTexte();
+        const std::string cp = m.TableJoueurs[static_cast<std::size_t>(item + 2)].EnTexte();
+        ligne[3] = " " + cp;
     }
 }

@@ -29,8 +29,10 @@ bool EcrireDocumentComposition(const ModulePartage& m, const MSFlexGrid& g) {
     const std::string suite = NombreCaracteres(nom) > 26 ? Milieu(nom, 27) : "";
     doc.Ecrire(1, LigneListe("  ", Gauche(nom, 26), suite + "  COMPOSITION", " DES SERIES", "\r\r"));
     doc.Ecrire(2, LigneListe("\r   n° ", "Nom et prénom", "Club ", "   CP ", "Num Lic \r"));
-    for (int r = 1; r <= m.NombreLignesGrille - 1; ++r)
-        doc.Ecrire(static_cast<std::size_t>(r) + 2, LigneListe("\r" + g.TextMatrix(r, 1), g.TextMatrix(r, 2),
-                                                              g.TextMatrix(r, 3), g.TextMatrix(r, 4), g.TextMatrix(r, 5)));
+    for (int r = 1; r <= m.NombreLignesGrille - 1; ++r) {
+        const std::string numero = g.TextMatrix(r, 1);
+        doc.Ecrire(static_cast<std::size_t>(r) + 2, LigneListe("\r" + numero, g.TextMatrix(r, 2), g.TextMatrix(r, 3),
+                                                              g.TextMatrix(r, 4), g.TextMatrix(r, 5)));
+    }
     return doc.Enregistrer(document);
 }

@@ -23,8 +23,9 @@ bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& 
     if (!EcrireLigneResultats(document, 1, EnteteDocumentResultats(nomTournoi, date))) return false;
     if (!EcrireLigneResultats(document, 2, TitreDocumentResultats(serie))) return false;
     for (int i = 1; i < lignesGrille; ++i) {
-        const LigneResultats ligne{"\r" + g.TextMatrix(i, 0), Gauche(g.TextMatrix(i, 1), 25), g.TextMatrix(i, 2),
-                                   "  " + Milieu(g.TextMatrix(i, 3), 4, 2), Gauche(g.TextMatrix(i, 4), 25)};
+        const std::string numero = g.TextMatrix(i, 0), resultat = Milieu(g.TextMatrix(i, 3), 4, 2);
+        const LigneResultats ligne{"\r" + numero, Gauche(g.TextMatrix(i, 1), 25), g.TextMatrix(i, 2),
+                                   "  " + resultat, Gauche(g.TextMatrix(i, 4), 25)};
         if (!EcrireLigneResultats(document, static_cast<std::size_t>(i) + 2, ligne)) return false;
     }
     if (lignesGrille > 1) {

@@ -57,7 +57,8 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command18.Caption = "Remplir les tableaux d'affichage";
     for (int k = 1; k <= 12; ++k) {
         CommandButton* b = BoutonSerie(k);
-        b->Caption = " " + Ordinal(k) + " Série";
+        const std::string rang = Ordinal(k);
+        b->Caption = " " + rang + " Série";
         b->Click = [this, k] { SerieChoisie(k); };
     }
 
@@ -209,8 +210,10 @@ void Form3::PreparerGrille() {
             g.SetCellBackColor(c == 0 ? CyanPale : Orange);
         }
     }
-    for (int r = 1; TailleBerger(n_) && r <= n_ - 1; ++r)
-        g.SetTextMatrix(LigneRonde(n_, r), 0, " " + Ordinal(r) + " Ronde ");
+    for (int r = 1; TailleBerger(n_) && r <= n_ - 1; ++r) {
+        const std::string rang = Ordinal(r);
+        g.SetTextMatrix(LigneRonde(n_, r), 0, " " + rang + " Ronde ");
+    }
     g.SetRow(std::min(1, g.Rows() - 1));
     g.SetCol(1);
 }

@@ -81,7 +81,7 @@ SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n) {
     g.SetTextMatrix(ligne, 3, "");
     m.DerniereTouche = AucuneTouche;
     suite.saisie = true;
-    suite.texte = " ";
+    suite.texte.assign(1, ' ');
     return suite;
 }
 

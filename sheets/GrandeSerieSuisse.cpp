@@ -99,8 +99,9 @@ void EcrireGrandeSerieSuisse(ClasseurXlsx& c, ModulePartage& m, bool mixte) {
             if (!p) continue;
             const int i = itemNom(p);
             const std::string nom = i >= 1 && i <= 1000 ? m.TableJoueurs[static_cast<std::size_t>(i)].EnTexte() : "";
+            const std::string numero = std::to_string(p);
             c.EcrireTexte(f, LigneDuRang(k), 3,
-                          "(" + std::to_string(p) + ") " + Gauche(nom, 18) + m.CpClubParRang[static_cast<std::size_t>(k)]);
+                          "(" + numero + ") " + Gauche(nom, 18) + m.CpClubParRang[static_cast<std::size_t>(k)]);
         }
     }
 

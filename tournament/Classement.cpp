@@ -90,12 +90,13 @@ ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
         FicheJoueur fiche = FicheAffichee(inscrit.fiche.value_or(FicheJoueur{}));
         const std::string nom = fiche.NomPrenom.EnTexte(), club = fiche.Club.EnTexte(), cp = fiche.Cp.EnTexte(),
                           licence = fiche.NumeroLicence.EnTexte();
-        liste.lignes.push_back(std::to_string(k) + "   " + nom + "   " + club + "   (" + cp + ")" + "   (" + licence + ")");
+        const std::string rang = std::to_string(k);
+        liste.lignes.push_back(rang + "   " + nom + "   " + club + "   (" + cp + ")" + "   (" + licence + ")");
         fiche.Rang = Valeur::DeNombre(k);
         // A file that could not be read is listed but not written over.
         if (inscrit.fiche && !EcrireFicheJoueur(fichier, fiche)) liste.nonRecrits.push_back(inscrit.fichier);
         document.Ecrire(static_cast<std::size_t>(k) + 2,
-                        LigneListe("\r" + std::to_string(k), nom, club, cp, LicenceAlignee(licence)));
+                        LigneListe("\r" + rang, nom, club, cp, LicenceAlignee(licence)));
     }
     // Without a "Données" folder (a tournament opened by a double click) there
     // is no document to keep; a folder that is there must take it.
