@@ -57,18 +57,21 @@ bool DocumentEnregistrements::Enregistrer(const std::filesystem::path& document)
     return EcrireFichierEntier(document, octets_);
 }
 
+std::optional<DocumentEnregistrements> DocumentEnregistrements::Existant(const std::filesystem::path& document) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(document, ec).type() == std::filesystem::file_type::not_found)
+        return DocumentEnregistrements();
+    // A link is nobody's document.
+    auto octets = LireFichierBorne(document, kTailleMaximale);
+    if (!octets) return std::nullopt;
+    return DocumentEnregistrements(std::move(*octets));
+}
+
 bool EcrireEnregistrement(const std::filesystem::path& document, std::size_t k,
                           const std::vector<ChampEnregistrement>& champs) {
-    std::string anciens;
-    std::error_code ec;
-    if (std::filesystem::symlink_status(document, ec).type() != std::filesystem::file_type::not_found) {
-        // The earlier records, kept as they are; a link is nobody's document.
-        auto octets = LireFichierBorne(document, kTailleMaximale);
-        if (!octets) return false;
-        anciens = std::move(*octets);
-    }
-    DocumentEnregistrements doc(std::move(anciens));
-    return doc.Ecrire(k, champs) && doc.Enregistrer(document);
+    // The earlier records are kept as they are.
+    auto doc = DocumentEnregistrements::Existant(document);
+    return doc && doc->Ecrire(k, champs) && doc->Enregistrer(document);
 }
 
 bool ViderDocument(const std::filesystem::path& document) { return DocumentEnregistrements().Enregistrer(document); }

@@ -5,6 +5,7 @@
 // is put together in memory and written whole through a temporary file, so a
 // crash never leaves half of one; it is never written through a link.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class DocumentEnregistrements {
 public:
     // Empty, or holding the bytes of an existing document.
     explicit DocumentEnregistrements(std::string octets = {}) : octets_(std::move(octets)) {}
+    // The document on disk as it stands, to write some records over it (a
+    // missing one is empty); nullopt when it is there but cannot be read, a
+    // link among others.
+    static std::optional<DocumentEnregistrements> Existant(const std::filesystem::path& document);
     // Record k (from 1); false for k = 0 or a place beyond any file size.
     bool Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs);
     const std::string& Octets() const { return octets_; }

@@ -46,7 +46,8 @@ bool Synchroniser(const std::filesystem::path& chemin, int drapeaux) {
 }  // namespace
 
 int CreerFichierTemporaire(const std::filesystem::path& fichier, std::filesystem::path& temporaire) {
-    if (fichier.filename().empty()) return -1;
+    // A link planted in the tournament tree is never written through.
+    if (fichier.filename().empty() || TraverseUnLien(fichier)) return -1;
     std::random_device alea;
     std::uniform_int_distribution<std::size_t> tirage(0, sizeof kLettres - 2);
     for (int essai = 0; essai < 100; ++essai) {
@@ -81,8 +82,6 @@ bool RemplacerParTemporaire(const std::filesystem::path& temporaire, const std::
 }
 
 bool EcrireFichierEntier(const std::filesystem::path& fichier, std::string_view octets) {
-    // A link planted in the tournament tree is never written through.
-    if (TraverseUnLien(fichier)) return false;
     std::filesystem::path temporaire;
     const int fd = CreerFichierTemporaire(fichier, temporaire);
     if (fd < 0) return false;

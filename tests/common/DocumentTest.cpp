@@ -61,6 +61,16 @@ TEST(Document, ConstruitEnMemoireEtEcritDUnSeulCoup) {
     EXPECT_EQ(LireFichierEntier(chemin), "un    12deux  \xE9 ");
     EXPECT_EQ(LireFichierEntier(dossier.Programme() / "copie"), "ancienne liste, plus longue que la nouvelle");
     EXPECT_FALSE(doc.Enregistrer(dossier.Programme() / "absent" / "doc"));
+
+    // Records written over an existing document, the others kept, in one write.
+    auto existant = DocumentEnregistrements::Existant(chemin);
+    ASSERT_TRUE(existant);
+    existant->Ecrire(1, {{"UN", 8}});
+    ASSERT_TRUE(existant->Enregistrer(chemin));
+    EXPECT_EQ(LireFichierEntier(chemin), "UN      deux  \xE9 ");
+    EXPECT_EQ(DocumentEnregistrements::Existant(dossier.Programme() / "neuf")->Octets(), "");
+    fs::create_symlink(chemin, dossier.Programme() / "lien");
+    EXPECT_FALSE(DocumentEnregistrements::Existant(dossier.Programme() / "lien"));
 }
 
 // A document planted as a link to another file: that file stays as it was.

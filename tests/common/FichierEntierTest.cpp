@@ -143,6 +143,9 @@ TEST(RecritureEntiere, JamaisAuTraversDUnLienDansLArbreDesTournois) {
         EXPECT_FALSE(EcrireFichierEntier(p, "écrasé")) << p;
         EXPECT_EQ(LireFichierEntier(p), std::nullopt) << p;
         EXPECT_FALSE(CreerDossier(p)) << p;
+        // Nor a temporary file, as a printed sheet's.
+        fs::path temporaire;
+        EXPECT_EQ(CreerFichierTemporaire(p, temporaire), -1) << p;
     }
     EXPECT_TRUE(Fichiers(dossier.Tournois() / "Lien").empty());
     EXPECT_EQ(Lire(dehors / "Mémoires"), "à moi");
