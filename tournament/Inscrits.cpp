@@ -19,10 +19,14 @@ bool EstNombre(const Valeur& v) { return v.genre == Valeur::Genre::Nombre; }
 }  // namespace
 
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier) {
-    if (TraverseUnLien(fichier)) return std::nullopt;
     const auto octets = LireFichierBorne(fichier, kTailleMaximaleFiche);
     if (!octets) return std::nullopt;
-    auto valeurs = LireLigneUnique(*octets);
+    return FicheDepuisOctets(*octets);
+}
+
+std::optional<FicheJoueur> FicheDepuisOctets(std::string_view octets) {
+    if (octets.size() > kTailleMaximaleFiche) return std::nullopt;
+    auto valeurs = LireLigneUnique(octets);
     if (!valeurs || valeurs->size() != 5) return std::nullopt;
     auto& v = *valeurs;
     if (!EstNombre(v[0]) || !EstTexte(v[1]) || !EstTexte(v[2]) || !(EstNombre(v[3]) || EstTexte(v[3])) ||

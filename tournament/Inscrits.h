@@ -27,6 +27,8 @@ fs::path CheminFicheJoueur(const std::string& nomTournoi, const std::string& nom
 // organiser's notes, a photo) is neither listed, nor ranked, nor rewritten,
 // nor deleted. nullopt for such a file, or one that cannot be read.
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier);
+// The same rule on the bytes of such a file.
+std::optional<FicheJoueur> FicheDepuisOctets(std::string_view octets);
 // Whether a file of that path (not a folder) exists that is not a player record.
 bool AutreFichierQueJoueur(const fs::path& fichier);
 // Rewrites the file whole with the one line of the five values.
