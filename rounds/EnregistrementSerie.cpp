@@ -19,15 +19,13 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, i
 
 bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
                           const std::string& date) {
-    const auto document = CheminDocumentResultats(nomTournoi, serie);
-    if (!EcrireLigneResultats(document, 1, EnteteDocumentResultats(nomTournoi, date))) return false;
-    if (!EcrireLigneResultats(document, 2, TitreDocumentResultats(serie))) return false;
+    std::vector<LigneResultats> lignes{EnteteDocumentResultats(nomTournoi, date), TitreDocumentResultats(serie)};
     for (int i = 1; i < lignesGrille; ++i) {
         const std::string numero = g.TextMatrix(i, 0), resultat = Milieu(g.TextMatrix(i, 3), 4, 2);
-        const LigneResultats ligne{"\r" + numero, Gauche(g.TextMatrix(i, 1), 25), g.TextMatrix(i, 2),
-                                   "  " + resultat, Gauche(g.TextMatrix(i, 4), 25)};
-        if (!EcrireLigneResultats(document, static_cast<std::size_t>(i) + 2, ligne)) return false;
+        lignes.push_back({"\r" + numero, Gauche(g.TextMatrix(i, 1), 25), g.TextMatrix(i, 2), "  " + resultat,
+                          Gauche(g.TextMatrix(i, 4), 25)});
     }
+    if (!EcrireDocumentResultats(CheminDocumentResultats(nomTournoi, serie), lignes)) return false;
     if (lignesGrille > 1) {
         g.SetRow(lignesGrille - 1);
         g.SetCol(4);

@@ -31,7 +31,7 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, i
 // "RESULTATS de la Série" & serie & ".Doc": the head records, then one record
 // per grid row 1 .. lignesGrille - 1 (round heading after a CR, White cut to
 // 25 characters, White's result, two blanks and Black's digit and letter,
-// Black cut to 25). Leaves the grid's current cell on the last row, column 4.
-// False at the first record that cannot be written.
+// Black cut to 25), written whole. Leaves the grid's current cell on the last
+// row, column 4. False when the document cannot be written: it is then as it was.
 bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
                           const std::string& date);

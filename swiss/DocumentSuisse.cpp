@@ -15,11 +15,10 @@ bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& g, const st
     if (s < 0 || s > 12) return false;
     const std::string titre = (m.NombreSeries == 1 || s == 0) ? "    Série unique    " : "   " + std::to_string(s) + "éme série   ";
     const auto document = CheminDocumentResultats(m.NomTournoi, s, ".doc");
-    bool ok = EcrireLigneResultats(document, 1, {"", m.NomTournoi, "", "", date + "\r"});
-    ok = EcrireLigneResultats(document, 2, {"\r ", titre, "", "", "Système Suisse ! \r\r"}) && ok;
+    std::vector<LigneResultats> lignes{{"", m.NomTournoi, "", "", date + "\r"},
+                                       {"\r ", titre, "", "", "Système Suisse ! \r\r"}};
     const auto& serie = m.TableResultats[static_cast<std::size_t>(s)];
     const int n = m.NombreJoueursSuisse, joueurs = JoueursGrille(m);
-    std::size_t k = 3;
     for (int ronde = 1; ronde <= m.RondeCourante && ronde <= RondesGrille(m); ++ronde) {
         for (int i = 1; i <= joueurs; ++i) {
             const std::string c = g.TextMatrix(i, ColonneAdversaire(ronde));
@@ -35,13 +34,12 @@ bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& g, const st
             const double sw = ValeurNumerique(serie[static_cast<std::size_t>(w)][static_cast<std::size_t>(b)]);
             const double sb = ValeurNumerique(serie[static_cast<std::size_t>(b)][static_cast<std::size_t>(w)]);
             const bool joue = sw != 0 || sb != 0;
-            ok = EcrireLigneResultats(document, k++,
-                                      {"\rRonde " + std::to_string(ronde), Etiquette(w, g.TextMatrix(i, 1)),
-                                       joue ? "   " + NombreEnTexte(sw) : "", joue ? NombreEnTexte(sb) : "",
-                                       Etiquette(b, g.TextMatrix(b, 1))}) &&
-                 ok;
+            lignes.push_back({"\rRonde " + std::to_string(ronde), Etiquette(w, g.TextMatrix(i, 1)),
+                              joue ? "   " + NombreEnTexte(sw) : "", joue ? NombreEnTexte(sb) : "",
+                              Etiquette(b, g.TextMatrix(b, 1))});
         }
-        if (ronde < m.RondeCourante) ok = EcrireLigneResultats(document, k++, {"", "", " ", "", " \r\r"}) && ok;
+        if (ronde < m.RondeCourante) lignes.push_back({"", "", " ", "", " \r\r"});
     }
-    return ok;
+    // Written whole: a crash never leaves part of the new document over the old.
+    return EcrireDocumentResultats(document, lignes);
 }

@@ -8,5 +8,6 @@
 #include "platform/Grille.h"
 
 // Players and pairings from the grid, scores from TableResultats (rebuild it
-// from the grid first). False when a record could not be written.
+// from the grid first). Written whole; false when it could not be, the old
+// document then as it was.
 bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);

@@ -21,6 +21,14 @@ bool EcrireLigneResultats(const std::filesystem::path& document, std::size_t k, 
     return EcrireEnregistrement(document, k, Champs(ligne));
 }
 
+bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes) {
+    auto doc = DocumentEnregistrements::Existant(document);
+    if (!doc) return false;
+    for (std::size_t k = 0; k < lignes.size(); ++k)
+        if (!doc->Ecrire(k + 1, Champs(lignes[k]))) return false;
+    return doc->Enregistrer(document);
+}
+
 LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date) {
     return {"", nomTournoi, "", "", date + "\r\r"};
 }

@@ -2,11 +2,13 @@
 // The results document of a series in "Données": records `LigneResultats` of
 // 77 bytes (fields of 13, 27, 5, 5 and 27 characters, Windows-1252, padded with
 // blanks or cut), record k at byte (k - 1) x 77, lines broken by CR inside the
-// fields. Each record is written in place and the file is never truncated, so
-// records beyond the last one written keep what an earlier writing left.
-// Written by the round-table window (".Doc") and the Swiss window (".doc").
+// fields. The records are written over the document as it stands and the file
+// is never cut, so records beyond the last one written keep what an earlier
+// writing left. Written by the round-table window (".Doc") and the Swiss window
+// (".doc").
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct LigneResultats {
     std::string Ronde;           // 13
@@ -22,8 +24,13 @@ std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int
                                               const std::string& extension = ".Doc");
 // The record's 77 bytes.
 std::string FormaterLigneResultats(const LigneResultats& ligne);
-// Writes record k (from 1); false when the document cannot be written.
+// Writes record k (from 1) alone; false when the document cannot be written.
 bool EcrireLigneResultats(const std::filesystem::path& document, std::size_t k, const LigneResultats& ligne);
+// Writes records 1, 2, ... from these lines, in one whole rewrite of the
+// document: a crash or a full disk leaves the old document as it was, never
+// part of the new one over part of the old. False when it cannot be read or
+// written.
+bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes);
 
 // Record 1: the tournament's name, and the date followed by two CR.
 LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date);

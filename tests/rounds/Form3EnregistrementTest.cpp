@@ -4,6 +4,8 @@
 
 #include "common/Cp1252.h"
 #include "common/FichierEntier.h"
+#include "rounds/EnregistrementSerie.h"
+#include "support/DisquePlein.h"
 #include "tournament/DocumentResultats.h"
 
 namespace {
@@ -165,6 +167,26 @@ TEST_F(EnvironnementRondes, DocumentDUneSerieDeQuatre) {
     EXPECT_EQ(LireOctets(doc), attendu);
     EXPECT_EQ(f.MSFlexGrid1.Row(), 10);
     EXPECT_EQ(f.MSFlexGrid1.Col(), 4);
+}
+
+// A save cut short (here by a full disk) leaves the old document whole, never
+// the head of the new one over the tail of the old.
+TEST_F(EnvironnementRondes, UnDocumentQuiNePeutEtreEcritResteEntier) {
+    Tournoi(4, 2, 2);
+    Form3& f = Ouvrir();
+    const fs::path doc = Donnees() / "RESULTATS de la Série2.Doc";
+    const std::string ancien(2 * 77, 'x');
+    ASSERT_TRUE(EcrireFichierEntier(doc, ancien));
+    const int lignes = f.MSFlexGrid1.Rows();
+    ASSERT_EQ(lignes, 11);
+    {
+        // Room for five records of the twelve.
+        DisquePlein plein(5 * 77);
+        EXPECT_FALSE(EcrireResultatsSerie("Open", 2, f.MSFlexGrid1, lignes, "14/02/2011"));
+    }
+    EXPECT_EQ(LireOctets(doc), ancien);
+    ASSERT_TRUE(EcrireResultatsSerie("Open", 2, f.MSFlexGrid1, lignes, "14/02/2011"));
+    EXPECT_EQ(LireOctets(doc).size(), 12u * 77u);
 }
 
 }  // namespace

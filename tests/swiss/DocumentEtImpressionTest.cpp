@@ -1,8 +1,10 @@
 #include "Suisse.h"
 
 #include <algorithm>
+#include "common/FichierEntier.h"
 #include "swiss/DocumentSuisse.h"
 #include "swiss/ImpressionAppariements.h"
+#include "support/DisquePlein.h"
 #include "tournament/DocumentResultats.h"
 
 namespace {
@@ -39,6 +41,23 @@ TEST_F(SerieSuisseTest, DocumentDUnePremiereRondeRepliee) {
     ASSERT_EQ(doc.size(), 4u * 77u);
     // Not played: both result fields empty; the fictitious player as White.
     EXPECT_EQ(Enregistrement(doc, 4), FormaterLigneResultats({"\rRonde 1", " (4) XXX ", "", "", " (3) Joueur3"}));
+}
+
+// Written whole: a full disk leaves the earlier document as it was.
+TEST_F(SerieSuisseTest, UnDocumentQuiNePeutEtreEcritResteEntier) {
+    Preparer(3, 2);
+    m.TirageIntegral = true;
+    Form20* f = Ouvrir();
+    Taper(f, 1, 5, "2");
+    Taper(f, 3, 5, "1");
+    const std::string ancien(77, 'x');
+    ASSERT_TRUE(EcrireFichierEntier(Donnees("RESULTATS de la Série1.doc"), ancien));
+    {
+        // Room for three records of the five.
+        DisquePlein plein(3 * 77);
+        EXPECT_FALSE(EcrireResultatsSuisse(m, f->MSFlexGrid1, "14/02/2011"));
+    }
+    EXPECT_EQ(LireOctets(Donnees("RESULTATS de la Série1.doc")), ancien);
 }
 
 TEST_F(SerieSuisseTest, AppariementsImprimes) {
