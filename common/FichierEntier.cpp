@@ -39,8 +39,11 @@ bool Synchroniser(const std::filesystem::path& chemin, int drapeaux) {
     int r;
     do r = ::fsync(fd);
     while (r != 0 && errno == EINTR);
+    // Some file systems offer no flush of a folder (EINVAL): nothing more can
+    // be done there, and the save itself has held.
+    const bool synchronise = r == 0 || errno == EINVAL;
     const bool ferme = ::close(fd) == 0;
-    return r == 0 && ferme;
+    return synchronise && ferme;
 }
 
 }  // namespace

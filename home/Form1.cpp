@@ -368,7 +368,10 @@ void Form1::List1_DblClick() {
     if (!m_.DossierExiste) {
         if (RefuserNom(entree)) return;
         List1.AddItem(ItemListeTournoi(m_.NumeroSuivant, entree));
-        CreerDossierTournoi(entree);
+        if (!CreerDossierTournoi(entree) && !DossierTournoiPresent(entree)) {
+            Avertir("Le dossier du tournoi « " + entree + " » n'a pas pu être créé :\rle tournoi n'est pas ouvert !");
+            return;
+        }
         // This window is replaced by a fresh one: touch none of its members after.
         app.Recharger(CodeFenetre);
         m.IndexTournoiListe = -1;

@@ -23,6 +23,7 @@ const char* const ClubIsole = "Joueur isolé ";
 const char* const DejaEnregistre = " Ce joueur est déja enregistré !  ";
 const char* const PasInscrit = " Ce joueur n'est pas inscrit !  ";
 const char* const Attention = "                     ATTENTION ! ";
+const char* const SansLesInscrits = "la composition et les résultats enregistrés ne sont plus ceux des inscrits ! ";
 
 void Police_(Controle& c, float taille, bool gras = false, bool italique = false) {
     c.Font.Name = "Arial";
@@ -445,7 +446,11 @@ void Form2::InscrireJoueur() {
             for (auto* t : {&Text1, &Text2, &Text3, &Text10}) t->SetText("");
             return;
         }
-        ViderDonnees(m_);
+        // The composition and results stay with the old players: nothing is registered.
+        if (!ViderDonnees(m_)) {
+            Refuser(std::string(DonneesNonVidees) + ". \r\rLe joueur n'est pas inscrit ! ");
+            return;
+        }
         ViderTableJoueurs(m_);
         ViderTableResultats(m_);
     }
@@ -465,7 +470,8 @@ void Form2::InscrireJoueur() {
                 return;
             }
         }
-        ViderDonnees(m_);
+        // The old file may be gone already: the change goes on, and is told.
+        if (!ViderDonnees(m_)) Refuser(std::string(DonneesNonVidees) + " : " + SansLesInscrits);
         m_.TableJoueurs[500] = Valeur::DeNombre(0);
         RemettreSaisie();
     }
@@ -516,7 +522,7 @@ bool Form2::RetirerJoueur() {
         Refuser("Le fichier de ce joueur n'a pas pu être effacé : l'inscription n'est pas supprimée ! ");
         return false;
     }
-    ViderDonnees(m_);
+    if (!ViderDonnees(m_)) Refuser(std::string(DonneesNonVidees) + " : " + SansLesInscrits);
     m_.TableJoueurs[500] = Valeur::DeNombre(0);
     return true;
 }

@@ -174,7 +174,13 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
                                Msg::YesNoCancel + Msg::Critical);
         // A single all-play-all series of more than 24 players is never set up.
         if (m.Reponse != Msg::Yes || ligne == 1) return issue;
-        ViderDonnees(m);
+        if (!ViderDonnees(m)) {
+            svc.Beep();
+            svc.MsgBox("                     ATTENTION ! \r\r" + std::string(DonneesNonVidees) +
+                           " : la nouvelle formule n'est pas mise en place ! ",
+                       Msg::OKOnly + Msg::Exclamation);
+            return issue;
+        }
         m.RondesPrevues = 0;
         ViderTableJoueurs(m);
         ViderTableComposition(m);

@@ -224,6 +224,11 @@ void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLic
         // The lines shown stand for records; none was kept.
         c.Text12.Visible = false;
         c.List2.Clear();
+        svc.Sablier(false);
+        svc.MsgBox("                     ATTENTION ! \r\rLe fichier « " + NomUtf8(cache.filename()) +
+                       " » n'a pas pu être écrit dans le dossier du programme.\r\rAucun joueur de la liste n'a été "
+                       "enregistré. ",
+                   Msg::OKOnly + Msg::Critical);
         AfficherAideListes(svc, c);
         return;
     }

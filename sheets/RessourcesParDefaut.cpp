@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <random>
 #include <string>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 
 namespace {
 
@@ -25,9 +25,10 @@ bool DansPion(int x, int y, double cx, double cy, double r, Couleur couleur, Cou
 // the link fails rather than replace it.
 void EcrireSiAbsent(const fs::path& dossier, const std::string& nom, const std::string& octets) {
     if (fs::exists(TrouverSansCasse(dossier, nom))) return;
-    std::random_device rd;
-    const fs::path temporaire = dossier / (".brevalo-" + std::to_string(rd()) + ".tmp");
-    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The program's own temporary pattern: one that a kill leaves behind is
+    // cleared like any other.
+    fs::path temporaire;
+    const int fd = CreerFichierTemporaire(dossier / nom, temporaire);
     if (fd < 0) return;
     std::size_t ecrits = 0;
     bool ok = true;

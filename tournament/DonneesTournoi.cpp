@@ -106,6 +106,11 @@ void SupprimerTemporairesDuTournoi(const std::string& nomTournoi) {
         if (TraverseUnLien(dossier) || fs::symlink_status(dossier, ec).type() != fs::file_type::directory) continue;
         SupprimerTemporairesPerimes(dossier);
     }
+    // The files shared by every tournament are saved beside them: the copy of
+    // the series names in Tournois, the licensee caches and the templates in
+    // the program folder (the organiser's own folders, links or not).
+    SupprimerTemporairesPerimes(DossierTournois());
+    SupprimerTemporairesPerimes(DossierProgramme());
 }
 
 void OuvrirTournoiEnMemoire(ModulePartage& m) {

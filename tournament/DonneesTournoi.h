@@ -43,9 +43,13 @@ void ViderTableComposition(ModulePartage& m);
 // fictitious player's file "XXX", and the results in memory. True when nothing
 // was left undeleted.
 bool ViderDonnees(ModulePartage& m);
+// The warning's start when ViderDonnees left files behind.
+inline constexpr const char* DonneesNonVidees =
+    "Les fichiers du dossier « Données » du tournoi n'ont pas pu être tous effacés";
 
-// Removes what interrupted saves left behind in the tournament folder and its
-// "Données": the program's own temporary files, and nothing else.
+// Removes what interrupted saves left behind in the tournament folder, its
+// "Données", the tournaments folder and the program folder: the program's own
+// temporary files, and nothing else.
 void SupprimerTemporairesDuTournoi(const std::string& nomTournoi);
 
 // Called when a tournament is opened: when it is not the one whose tables are

@@ -87,6 +87,14 @@ TEST_F(FichiersAccueil, UnDossierDeTournoiQuiNePeutEtreCreeNOuvrePasLeTournoi) {
     ASSERT_EQ(services.boites.size(), 1u);
     EXPECT_NE(services.boites[0].texte.find("n'a pas pu être créé"), std::string::npos);
     EXPECT_FALSE(Registration());
+    // A double click on a new name creates the folder alone: the same failure.
+    services.Repondre(Msg::OK);
+    f.Text1.UtilisateurSaisit("Coupe");
+    f.List1.UtilisateurDoubleClique();
+    app.FinEvenement();
+    ASSERT_EQ(services.boites.size(), 2u);
+    EXPECT_NE(services.boites[1].texte.find("« Coupe » n'a pas pu être créé"), std::string::npos);
+    EXPECT_FALSE(Registration());
 }
 
 TEST_F(FichiersAccueil, LeSchemaQuiNePeutEtreEcritEstSignale) {

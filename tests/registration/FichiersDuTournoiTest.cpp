@@ -4,7 +4,9 @@
 #include "EnvironnementInscription.h"
 #include "common/Cp1252.h"
 #include "support/DisquePlein.h"
+#include "support/FichierIndelebile.h"
 #include "tournament/Classement.h"
+#include "tournament/DonneesTournoi.h"
 
 namespace fs = std::filesystem;
 
@@ -60,10 +62,13 @@ TEST_F(FichiersDuTournoi, UnAutreFichierNEstNiRetireNiRemplace) {
 TEST_F(FichiersDuTournoi, LesTemporairesPerimesSontRetiresALOuverture) {
     Joueur("Albert", 1500);
     const fs::path perimes[] = {Tournoi() / ".Albert.tmp-a1B2c3", Tournoi() / ".Bruno.tmp-zzzzzz",
-                                Donnees() / ".Mémoires.tmp-Q9w8E7", Donnees() / ".CLASSEMENTS.xlsx.tmp-000abc"};
+                                Donnees() / ".Mémoires.tmp-Q9w8E7", Donnees() / ".CLASSEMENTS.xlsx.tmp-000abc",
+                                dossier.Tournois() / ".NomsSériesPerso.tmp-x1y2z3",
+                                dossier.Programme() / ".ListNat.tmp-Ab12Cd"};
     for (const auto& p : perimes) ASSERT_TRUE(EcrireFichierEntier(p, "1,\"Bruno\",\"Club\",1500,\" NC\"\r\n"));
     const fs::path gardes[] = {Tournoi() / ".cache", Tournoi() / ".Albert.tmp-a1B2c", Donnees() / ".mes-réglages",
-                               Donnees() / "Albert.tmp-a1B2c3"};
+                               Donnees() / "Albert.tmp-a1B2c3", dossier.Programme() / ".ListNat.tmp-Ab12C-",
+                               dossier.Tournois() / ".NomsSériesPerso"};
     for (const auto& p : gardes) ASSERT_TRUE(EcrireFichierEntier(p, "à garder"));
     Form2& f = Ouvrir();
     for (const auto& p : perimes) EXPECT_FALSE(Existe(p)) << p;
@@ -187,6 +192,52 @@ TEST_F(FichiersDuTournoi, UnNombreDeRondesNonEnregistreEstSignale) {
     EXPECT_TRUE(f.Frame1.Visible);
     EXPECT_EQ(m.RondesPrevues, 0);
     EXPECT_EQ(app.Chargee(20), nullptr);
+}
+
+// "Données" that cannot be emptied after a change of the players (a file there
+// that cannot be deleted): the change never passes for done.
+class DonneesIndelebiles : public EnvironnementInscription {
+protected:
+    // Eight players composed, with results; the window opened, then
+    // "Résultats" made undeletable. Null where this file system cannot.
+    Form2* Ouvrir() {
+        Joueurs(8);
+        Composer("8");
+        EXPECT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "des résultats"));
+        Form2& f = EnvironnementInscription::Ouvrir();
+        verrou_ = std::make_unique<FichierIndelebile>(Donnees() / "Résultats");
+        return verrou_->Marche() ? &f : nullptr;
+    }
+
+private:
+    std::unique_ptr<FichierIndelebile> verrou_;
+};
+
+TEST_F(DonneesIndelebiles, PersonneNEstInscrit) {
+    Form2* f = Ouvrir();
+    if (!f) GTEST_SKIP() << "no file can be made undeletable on this file system";
+    svc.Repondre(Msg::Yes);
+    svc.Repondre(Msg::OK);
+    Inscrire(*f, "Nouveau", "Lens", "1200");
+    ASSERT_EQ(svc.boites.size(), 2u);
+    EXPECT_NE(svc.boites[1].texte.find(DonneesNonVidees), std::string::npos);
+    EXPECT_NE(svc.boites[1].texte.find("Le joueur n'est pas inscrit"), std::string::npos);
+    EXPECT_FALSE(Existe(Tournoi() / "Nouveau"));
+    EXPECT_EQ(Contenu(Donnees() / "Résultats"), "des résultats");
+}
+
+TEST_F(DonneesIndelebiles, UnRetraitLeSignale) {
+    Form2* f = Ouvrir();
+    if (!f) GTEST_SKIP() << "no file can be made undeletable on this file system";
+    // The question, the warning, and the ranking's own where "Données" is read-only.
+    for (int r : {Msg::Yes, Msg::OK, Msg::OK}) svc.Repondre(r);
+    f->Text1.UtilisateurSaisit("Joueur 001");
+    f->Command5.UtilisateurClique();
+    ASSERT_GE(svc.boites.size(), 2u);
+    EXPECT_NE(svc.boites[1].texte.find(DonneesNonVidees), std::string::npos);
+    EXPECT_NE(svc.boites[1].texte.find("ne sont plus ceux des inscrits"), std::string::npos);
+    EXPECT_FALSE(Existe(Tournoi() / "Joueur 001"));
+    EXPECT_EQ(Fenetre2().List1.ListCount(), 7);
 }
 
 }  // namespace

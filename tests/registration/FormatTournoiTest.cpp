@@ -3,6 +3,7 @@
 #include "registration/FormatTournoi.h"
 
 #include "EnvironnementInscription.h"
+#include "support/FichierIndelebile.h"
 #include "tournament/DonneesTournoi.h"
 
 namespace {
@@ -242,6 +243,27 @@ TEST_F(FormatTournoi, ChangeOfFormatAnsweredYesWipesThenAppliesTheLimits) {
     EXPECT_TRUE(m.TableComposition[4][1].empty());
     EXPECT_TRUE(m.TableJoueurs[500].EnTexte().empty());
     EXPECT_EQ(m.RondesPrevues, 0);
+}
+
+// A wipe that leaves files behind: said, and the new format is not set up.
+TEST_F(FormatTournoi, ChangeOfFormatWhoseWipeFailsIsToldAndStops) {
+    Joueurs(20);
+    Composer("6");
+    ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "\"2\"\r\n"));
+    Ouvrir();
+    FichierIndelebile verrou(Donnees() / "Résultats");
+    if (!verrou.Marche()) GTEST_SKIP() << "no file can be made undeletable on this file system";
+    svc.Repondre(Msg::Yes);
+    svc.Repondre(Msg::OK);
+    Form2& f = *app.Trouver<Form2>(2);
+    f.List3.UtilisateurChoisit(5);
+    f.Command17.UtilisateurClique();
+    ASSERT_EQ(svc.boites.size(), 2u);
+    EXPECT_NE(svc.boites[1].texte.find(DonneesNonVidees), std::string::npos);
+    EXPECT_NE(svc.boites[1].texte.find("la nouvelle formule n'est pas mise en place"), std::string::npos);
+    EXPECT_FALSE(Montree(9));
+    EXPECT_FALSE(Montree(20));
+    EXPECT_EQ(Contenu(Donnees() / "Résultats"), "\"2\"\r\n");
 }
 
 TEST_F(FormatTournoi, QuestionsByRow) {

@@ -210,12 +210,17 @@ TEST_F(Licencies, AucunCachePartielPendantNiApresUnEchec) {
     EXPECT_EQ(tailles, (std::vector<std::size_t>{0, 0, 0, 0}));
     EXPECT_EQ(Cache("ListNat").size(), 300u);
 
-    // The folder goes away half-way: nothing is kept, the help is shown.
+    // The folder goes away half-way: nothing is kept, a message says so and
+    // the help is shown.
     Classeur("Liste Régionale.xls", "Liste Régionale.xls");
     f.Text12.Change = [&] {
         if (f.Text12.Text() == " 2 joueurs") fs::remove_all(dossier.Programme());
     };
+    services.Repondre(Msg::OK);
     Charger(ListeLicencies::Regionale);
+    ASSERT_EQ(services.boites.size(), 1u);
+    EXPECT_NE(services.boites[0].texte.find("« ListReg » n'a pas pu être écrit"), std::string::npos);
+    EXPECT_FALSE(services.sablier);
     EXPECT_FALSE(fs::exists(dossier.Programme() / "ListReg"));
     EXPECT_EQ(f.List2.ListCount(), 0) << "no line stands for a record that was not kept";
     EXPECT_TRUE(f.Text11.Visible);
