@@ -1,5 +1,8 @@
 #include "sheets/ImpressionRondes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/Dossiers.h"
 #include "platform/ImageBmp.h"
 #include "sheets/Impression.h"
@@ -22,6 +25,38 @@ void PoliceDeDepart(Imprimante& p, const std::string& nom, float taille) {
     p.Font.Bold = false;
     p.Font.Italic = false;
     p.Font.Underline = false;
+}
+
+// The column where `texte` starts: `colonne`, or further left when the text
+// would pass the page's right edge there (a long series name in the large
+// title type). A column that the line has already passed puts the text on
+// the next line, as every tab does.
+int ColonneQuiTient(const Imprimante& p, int colonne, const std::string& texte) {
+    const double largeur = p.LargeurColonne();
+    if (largeur <= 0) return colonne;
+    const int tient = static_cast<int>(std::floor((p.ScaleWidth() - p.TextWidth(texte)) / largeur)) + 1;
+    return std::max(1, std::min(colonne, tient));
+}
+
+// How far (twips) Black's column, from `colonne` in the type `police`, must
+// move left for the widest Black of the rows to end within the page.
+double RetraitNoirs(Imprimante& p, const Police& police, const MSFlexGrid& g, int premiere, int derniere,
+                    int colonne) {
+    const Police avant = p.Font;
+    p.Font = police;
+    double plusLarge = 0;
+    for (int i = premiere; i <= derniere; ++i) plusLarge = std::max(plusLarge, p.TextWidth(g.TextMatrix(i, 4)));
+    const double fin = (colonne - 1) * p.LargeurColonne() + plusLarge;
+    p.Font = avant;
+    return std::max(0.0, fin - p.ScaleWidth());
+}
+
+// `colonne` moved left by `retrait` twips in the type in use, yet kept
+// right of column `auMoins`.
+int Retiree(const Imprimante& p, int colonne, double retrait, int auMoins) {
+    const double largeur = p.LargeurColonne();
+    if (largeur <= 0 || retrait <= 0) return colonne;
+    return std::max(auMoins, colonne - static_cast<int>(std::ceil(retrait / largeur)));
 }
 
 struct Colonnes {
@@ -60,10 +95,11 @@ bool ImprimerRondeChoisie(Services& svc, const RondesAImprimer& r, const MSFlexG
     p.Print();
     if (paysage) {
         p.Tab(10), p.Ecrire(r.nomTournoi);
-        p.Tab(45), p.Print(r.libelleSerie);
+        p.Tab(ColonneQuiTient(p, 45, r.libelleSerie)), p.Print(r.libelleSerie);
     } else {
+        const std::string serieUnique = " \"Série unique\" ";
         p.Tab(5), p.Ecrire(r.nomTournoi);
-        p.Tab(38), p.Print(" \"Série unique\" ");
+        p.Tab(ColonneQuiTient(p, 38, serieUnique)), p.Print(serieUnique);
     }
     p.Print();
     p.Font.Name = "Arial";
@@ -73,14 +109,21 @@ bool ImprimerRondeChoisie(Services& svc, const RondesAImprimer& r, const MSFlexG
     p.SetFontSize(paysage ? 16 : 12);
     p.SetFontBold(true);
     p.Print();
-    const Colonnes tetes = paysage ? Colonnes{0, 10, 45, 76, 0} : Colonnes{0, 5, 50, 74, 0};
+    Colonnes tetes = paysage ? Colonnes{0, 10, 45, 76, 0} : Colonnes{0, 5, 50, 74, 0};
+    Colonnes colonnes = paysage ? Colonnes{0, 10, 52, 57, 82} : Colonnes{0, 5, 50, 55, 72};
+    // A long name of Black is not cut at the page's edge: the column moves
+    // left for the whole round, its head with it.
+    Police planche = p.Font;
+    planche.Size = paysage ? 14 : p.Font.Size;
+    planche.Italic = true;
+    const double retrait = RetraitNoirs(p, planche, g, LigneBerger(n, ronde, 1), LigneBerger(n, ronde, planches), colonnes.c4);
+    tetes.c3 = Retiree(p, tetes.c3, retrait, tetes.c2 + 12);
     p.Tab(tetes.c1), p.Ecrire(Blancs);
     p.Tab(tetes.c2), p.Ecrire(Resultats);
     p.Tab(tetes.c3), p.Print(Noirs);
     p.Print();
-    if (paysage) p.SetFontSize(14);
-    p.Font.Italic = true;
-    const Colonnes colonnes = paysage ? Colonnes{0, 10, 52, 57, 82} : Colonnes{0, 5, 50, 55, 72};
+    p.Font = planche;
+    colonnes.c4 = Retiree(p, colonnes.c4, retrait, colonnes.c3 + 5);
     for (int b = 1; b <= planches; ++b) {
         p.Print();
         Ligne(p, g, LigneBerger(n, ronde, b), colonnes);
@@ -118,13 +161,18 @@ bool ImprimerToutesLesRondes(Services& svc, const RondesAImprimer& r, const MSFl
         p.SetFontSize(10);
         p.SetFontBold(true);
         p.Print();
+        Police ligne = p.Font;
+        ligne.Bold = false;
+        // As on the chosen round: Black's column moves left for a long name.
+        const double retrait = RetraitNoirs(p, ligne, g, premiere, derniere, 90);
         p.Tab(30), p.Ecrire(Blancs);
         p.Tab(65), p.Ecrire(Resultats);
-        p.Tab(90), p.Print(Noirs);
+        p.Tab(Retiree(p, 90, retrait, 80)), p.Print(Noirs);
         p.Print();
         p.SetFontBold(false);
+        const Colonnes colonnes{5, 30, 70, 76, Retiree(p, 90, retrait, 81)};
         for (int i = premiere; i <= derniere; ++i) {
-            Ligne(p, g, i, Colonnes{5, 30, 70, 76, 90});
+            Ligne(p, g, i, colonnes);
             p.Print();
         }
     }

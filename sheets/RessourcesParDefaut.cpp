@@ -57,8 +57,9 @@ ImageBmp LogoParDefaut() {
 }
 
 ImageBmp LogoKWParDefaut() {
-    // A 10 x 10 draughtboard in its opening position.
-    constexpr int Case = 12, Cases = 10;
+    // A 10 x 10 draughtboard in its opening position, small enough to stand
+    // left of the title that the round sheets print at their fifth column.
+    constexpr int Case = 5, Cases = 10;
     return FabriquerBmp(Case * Cases, Case * Cases, [](int x, int y) {
         const int colonne = x / Case, ligne = y / Case;
         const bool foncee = (colonne + ligne) % 2 == 1;

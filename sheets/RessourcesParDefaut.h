@@ -5,7 +5,7 @@
 
 // "logo.Bmp", the logo of the player cards: 38 x 197 pixels.
 ImageBmp LogoParDefaut();
-// "logoKW.Bmp", the logo of the other printed sheets.
+// "logoKW.Bmp", the logo of the other printed sheets: 50 x 50 pixels.
 ImageBmp LogoKWParDefaut();
 // The border strip of the cards: 57 x 1134 pixels, two columns of dark red
 // and green squares (a draughtboard's edge) and a white margin on the right.

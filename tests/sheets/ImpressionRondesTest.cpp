@@ -78,6 +78,26 @@ TEST_F(Rondes, LaRondeChoisieEnPaysage) {
     EXPECT_EQ(Textes(Document().pages[0])[2]->texte, "1ère  ronde ");
 }
 
+// The series label stands at column 45 when it fits there, and otherwise
+// moves left, below the tournament's name if need be, so that a long name
+// is not cut at the page's edge.
+TEST_F(Rondes, LeLibelleDeLaSerieTientSurLaPage) {
+    Imprimante& p = services.Printer();
+    for (const std::string& libelle : {std::string(" A "), std::string("  12ème série    \" Promotion  A \" ")}) {
+        services.imprimante->documents.clear();
+        ASSERT_TRUE(ImprimerRondeChoisie(services, Serie(6, libelle), g, 1));
+        const auto t = Textes(Document().pages[0]);
+        ASSERT_EQ(t[1]->texte, libelle);
+        p.SetOrientation(OrientationPaysage);
+        p.Font.Size = t[1]->police.Size;
+        const float colonne45 = static_cast<float>(44 * p.LargeurColonne());
+        if (libelle.size() < 5) EXPECT_FLOAT_EQ(t[1]->x, colonne45);
+        else EXPECT_LT(t[1]->x, colonne45);
+        EXPECT_LE(t[1]->x + t[1]->largeur, p.ScaleWidth() + 1) << libelle;
+        EXPECT_TRUE(t[1]->x > t[0]->x + t[0]->largeur || t[1]->y > t[0]->y) << libelle;
+    }
+}
+
 TEST_F(Rondes, LaRondeChoisieDeLaSerieUniqueDeQuatorzeEnPortrait) {
     ASSERT_TRUE(ImprimerRondeChoisie(services, Serie(14, " Série unique de  14  Joueurs "), g, 1));
     const DocumentImprime& d = Document();
@@ -137,6 +157,49 @@ TEST_F(Rondes, ToutesLesRondesPageParPage) {
     EXPECT_FALSE(ImprimerToutesLesRondes(services, {"Open", "", 7}, g));
     EXPECT_FALSE(ImprimerToutesLesRondes(services, {"Open", "", 2}, g));
     EXPECT_TRUE(services.imprimante->documents.empty());
+}
+
+// A long name of Black is not cut at the page's edge: on both prints the
+// Black column, its head with it, moves left as far as that name needs,
+// and the names of one block stay aligned.
+TEST_F(Rondes, UnLongNomDeNoirTientSurLaPage) {
+    const std::string long24 = "BERTRAND-VAN DER WEYDEN Jean";
+    const auto noirs = [&](const PageImprimee& page, const std::vector<std::string>& attendus) {
+        std::vector<const ArticlePage*> trouves;
+        for (const ArticlePage* a : Textes(page))
+            if (std::find(attendus.begin(), attendus.end(), a->texte) != attendus.end()) trouves.push_back(a);
+        return trouves;
+    };
+    for (const bool toutes : {false, true}) {
+        SCOPED_TRACE(toutes);
+        float xTete = 0;
+        for (const std::string& nom : {std::string(), long24}) {
+            services.imprimante->documents.clear();
+            TableRondes(g, 24, nom);
+            const RondesAImprimer r{"Open de Lille", " Série unique de  24  Joueurs ", 24};
+            ASSERT_TRUE(toutes ? ImprimerToutesLesRondes(services, r, g) : ImprimerRondeChoisie(services, r, g, 1));
+            const PageImprimee& page = Document().pages[0];
+            std::vector<std::string> attendus;
+            for (int b = 1; b <= 12; ++b) attendus.push_back(g.TextMatrix(LigneBerger(24, 1, b), 4));
+            const auto trouves = noirs(page, attendus);
+            ASSERT_EQ(trouves.size(), 12u);
+            Imprimante& p = services.Printer();
+            p.SetOrientation(OrientationPortrait);
+            for (const ArticlePage* a : trouves) {
+                EXPECT_FLOAT_EQ(a->x, trouves[0]->x);
+                EXPECT_LE(a->x + a->largeur, p.ScaleWidth() + 1) << a->texte;
+            }
+            p.Font = trouves[0]->police;
+            const float defaut = static_cast<float>(((toutes ? 90 : 72) - 1) * p.LargeurColonne());
+            if (nom.empty()) EXPECT_FLOAT_EQ(trouves[0]->x, defaut);
+            else EXPECT_LT(trouves[0]->x, defaut);
+            const auto t = Textes(page);
+            const auto tete = std::find_if(t.begin(), t.end(), [](const ArticlePage* a) { return a->texte == "       NOIRS"; });
+            ASSERT_NE(tete, t.end());
+            if (nom.empty()) xTete = (*tete)->x;
+            else EXPECT_LT((*tete)->x, xTete);
+        }
+    }
 }
 
 TEST_F(Rondes, UneImprimanteEnPanneEstSignalee) {

@@ -19,7 +19,10 @@ TEST(RessourcesParDefaut, LogosPosesQuandIlsManquent) {
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->largeur, 38);
     EXPECT_EQ(logo->hauteur, 197);
-    ASSERT_TRUE(LireImageBmp(dossier.Programme() / "logoKW.Bmp"));
+    const auto logoKW = LireImageBmp(dossier.Programme() / "logoKW.Bmp");
+    ASSERT_TRUE(logoKW);
+    EXPECT_EQ(logoKW->largeur, 50);
+    EXPECT_EQ(logoKW->hauteur, 50);
     // Nothing else left behind (no temporary file).
     int fichiers = 0;
     for (const auto& e : fs::directory_iterator(dossier.Programme())) fichiers += e.is_regular_file();
