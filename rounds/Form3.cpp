@@ -90,6 +90,8 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command20.Click = [this] { Command20_Click(); };
     Command18.Click = [this] { Command18_Click(); };
     Click = [this] { EnregistrerSerieAffichee(); };
+    // The background picture covers the whole window: a click on it is a click on the window.
+    Image1.Click = [this] { EnregistrerSerieAffichee(); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
     Text1.KeyDown = [this](int& keyCode, int) { m_.DerniereTouche = keyCode; };
     Text1.Change = [this] { Text1_Change(); };

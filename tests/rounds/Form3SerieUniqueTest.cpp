@@ -210,6 +210,20 @@ TEST_F(SerieUniqueFenetre, SaisieQuitterEtNouvelleSession) {
     EXPECT_EQ(suivant->TableResultats[1][1][13], "   0F");
 }
 
+// A click on the window's background, where only the background picture
+// lies, saves as a click on the window itself does.
+TEST_F(SerieUniqueFenetre, UnClicSurLeFondEnregistre) {
+    SerieUnique(10);
+    Form3& f = Ouvrir();
+    Cliquer(f, 2, 2);  // round 1, board 1: 1 - 10
+    Taper(f, "2");
+    const float x = f.MSFlexGrid1.Left / 2, y = f.MSFlexGrid1.Top + f.MSFlexGrid1.Height / 2;
+    ASSERT_EQ(f.ControleEn(x, y), &f.Image1);
+    f.UtilisateurCliqueEn(x, y);
+    EXPECT_EQ(m.TableResultats[1][1][10], "   2");
+    EXPECT_EQ(Relire()->TableResultats[1][10][1], "   0");
+}
+
 // What result entry writes is what the save stores; what it refuses never
 // reaches the table.
 TEST_F(SerieUniqueFenetre, LEnregistrementGardeCeQueLaSaisieAccepte) {
