@@ -457,4 +457,16 @@ TEST_F(Manuelle, UneCompositionEnregistreeFinitLeModeManuel) {
     EXPECT_EQ(f->MSFlexGrid1.TextMatrix(2, 1), "   1");
 }
 
+// Opening another tournament ends an unsaved manual mode; opening the same
+// one again keeps it.
+TEST_F(Manuelle, UnAutreTournoiFinitLeModeManuel) {
+    OuvrirManuelle(8, 4);
+    m.TournoiEnMemoire = m.NomTournoi;
+    OuvrirTournoiEnMemoire(m);
+    EXPECT_TRUE(m.NumerotationManuelle);
+    m.NomTournoi = "Autre";
+    OuvrirTournoiEnMemoire(m);
+    EXPECT_FALSE(m.NumerotationManuelle);
+}
+
 }  // namespace
