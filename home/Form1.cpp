@@ -403,7 +403,9 @@ void Form1::Supprimer(bool parLaTouche) {
                           "                 Confirmez vous l'effacement ? ";
     m_.Reponse = Svc().MsgBox(texte, Msg::YesNoCancel | Msg::Critical);
     if (m_.Reponse != Msg::Yes) return;
-    SupprimerTournoi(nom);
+    // What stays (a folder of the organiser's own, a file that cannot be
+    // deleted) keeps the tournament listed: the deletion must not pass for done.
+    if (!SupprimerTournoi(nom)) Avertir("Le dossier du tournoi « " + nom + " » n'a pas pu être effacé entièrement !");
     List1.Clear();
     App().Recharger(CodeFenetre);
 }

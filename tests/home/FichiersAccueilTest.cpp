@@ -97,6 +97,23 @@ TEST_F(FichiersAccueil, UnDossierDeTournoiQuiNePeutEtreCreeNOuvrePasLeTournoi) {
     EXPECT_FALSE(Registration());
 }
 
+TEST_F(FichiersAccueil, UnTournoiQuiNePeutEtreEffaceEntierementLeDit) {
+    // A folder of the organiser's own inside the tournament's is not emptied.
+    fs::create_directories(dossier.Tournois() / "Coupe" / "Photos");
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Tournois() / "Coupe" / "Photos" / "podium.jpg", "jpeg"));
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Tournois() / "Coupe" / "Dupont", "1,\"Dupont\",\"Club\",1500,\" NC\"\r\n"));
+    Form1& f = Ouvrir();
+    f.List1.UtilisateurChoisit(1);
+    services.Repondre(Msg::Yes);
+    services.Repondre(Msg::OK);
+    f.Command2.UtilisateurClique();
+    app.FinEvenement();
+    ASSERT_EQ(services.boites.size(), 2u);
+    EXPECT_NE(services.boites[1].texte.find("« Coupe » n'a pas pu être effacé entièrement"), std::string::npos);
+    EXPECT_EQ(Lire(dossier.Tournois() / "Coupe" / "Photos" / "podium.jpg"), "jpeg");
+    EXPECT_EQ(app.Trouver<Form1>(1)->List1.ListCount(), 2);
+}
+
 TEST_F(FichiersAccueil, LeSchemaQuiNePeutEtreEcritEstSignale) {
     // A folder stands where "NomDesSéries" would go.
     fs::create_directories(dossier.Tournois() / "Coupe" / "Données" / "NomDesSéries");
