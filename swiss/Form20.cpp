@@ -304,9 +304,15 @@ void Form20::ImprimerTitres() {
         serie += m_.NomsSeries[static_cast<std::size_t>(std::clamp(m_.SerieCourante, 0, 15))];
         serie += " \" ";
         Print(serie);
-        // The bold part follows on the same line.
+        // The bold part follows on the same line, right after the text as the
+        // real font draws it (the printer holds the front end's metrics).
+        Imprimante& mesure = Svc().Printer();
+        const Police police = mesure.Font;
+        mesure.Font = Font;
+        const auto largeur = static_cast<float>(mesure.TextWidth(serie));
+        mesure.Font = police;
         Font.Bold = true;
-        CurrentX = 3000 * H + static_cast<float>(NombreCaracteres(serie)) * Font.Size * 10;
+        CurrentX = 3000 * H + largeur;
         CurrentY = 600 * V;
         Print("  Système Suisse !");
     }

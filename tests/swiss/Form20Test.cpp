@@ -179,3 +179,36 @@ TEST_F(SerieSuisseTest, CpParDefautEtValeursDeDepart) {
     Ouvrir();
     EXPECT_EQ(*m.CpParDefaut, 1000);
 }
+
+TEST_F(SerieSuisseTest, CouleursDesCellules) {
+    Preparer(3, 2);  // NC = 10, the fictitious player in row 4
+    Form20* f = Ouvrir();
+    struct Cas {
+        int r, c;
+        Couleur fond;
+        std::optional<Couleur> encre;  // nullopt: the grid's own
+        bool gras;
+    };
+    const Cas cas[] = {
+        {0, 0, 0x0000FF, 0xFFFFFF, true},  {0, 9, 0x0000FF, 0xFFFFFF, true},   // headings
+        {1, 0, 0x8C2E00, 0x000000, false}, {4, 1, 0x8C2E00, 0x000000, false},  // number and name
+        {2, 2, 0xA5600F, 0xFFFFFF, false}, {4, 3, 0xA5600F, 0xFFFFFF, false},  // club and CP
+        {1, 4, 0x80FF80, std::nullopt, false}, {3, 6, 0x80FF80, std::nullopt, false},  // opponents
+        {1, 5, 0x80FFFF, std::nullopt, false}, {4, 7, 0x80FFFF, std::nullopt, false},  // results
+        {2, 8, 0xEFB070, std::nullopt, false}, {2, 9, 0xFF8001, std::nullopt, false},  // Total, tie-breaks
+    };
+    for (const Cas& k : cas) {
+        const auto* cellule = f->MSFlexGrid1.CelluleEn(k.r, k.c);
+        ASSERT_NE(cellule, nullptr);
+        EXPECT_TRUE(cellule->fondDefini) << k.r << "," << k.c;
+        EXPECT_EQ(cellule->fond, k.fond) << k.r << "," << k.c;
+        EXPECT_EQ(cellule->encreDefinie, k.encre.has_value()) << k.r << "," << k.c;
+        if (k.encre) {
+            EXPECT_EQ(cellule->encre, *k.encre) << k.r << "," << k.c;
+        }
+        EXPECT_EQ(cellule->gras, k.gras) << k.r << "," << k.c;
+    }
+    EXPECT_EQ(f->MSFlexGrid2.CelluleEn(0, 1)->fond, 0x0000FFu);
+    EXPECT_EQ(f->MSFlexGrid2.CelluleEn(4, 0)->fond, 0xEFB070u);
+    EXPECT_EQ(f->MSFlexGrid2.CelluleEn(4, 1)->fond, 0xFF8001u);
+}
