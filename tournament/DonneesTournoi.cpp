@@ -1,5 +1,6 @@
 #include "tournament/DonneesTournoi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -92,8 +93,15 @@ bool ViderDonnees(ModulePartage& m) {
     // a file of that name that is no player record is not ours.
     const fs::path fictif = DossierTournoi(m.NomTournoi) / "XXX";
     if (LireFicheJoueur(fictif)) aSupprimer.push_back(fictif);
+    // "Mémoires" goes last, and only when all else has gone: its composition
+    // code is what makes the next change of players empty the folder again, so
+    // a failed emptying is tried anew rather than left half done.
+    std::stable_partition(aSupprimer.begin(), aSupprimer.end(), [](const fs::path& p) {
+        return Minuscules(NomUtf8(p.filename())) != Minuscules("Mémoires");
+    });
     // fs::remove takes a link away without following it.
     for (const auto& p : aSupprimer) {
+        if (!tout && Minuscules(NomUtf8(p.filename())) == Minuscules("Mémoires")) break;
         std::error_code ecSuppr;
         if (!fs::remove(p, ecSuppr) || ecSuppr) tout = false;
     }

@@ -40,7 +40,8 @@ void ViderTableComposition(ModulePartage& m);
 // Throws away the composition and the results: deletes the files of "Données"
 // (the folder stays, and so do the tournament's series names "NomDesSéries"
 // and "NomsSériesPerso"; a link in its place is removed, never followed), the
-// fictitious player's file "XXX", and the results in memory. True when nothing
+// fictitious player's file "XXX", and the results in memory. "Mémoires" is
+// deleted last, and kept when anything else could not be. True when nothing
 // was left undeleted.
 bool ViderDonnees(ModulePartage& m);
 // The warning's start when ViderDonnees left files behind.

@@ -224,6 +224,13 @@ TEST_F(DonneesIndelebiles, PersonneNEstInscrit) {
     EXPECT_NE(svc.boites[1].texte.find("Le joueur n'est pas inscrit"), std::string::npos);
     EXPECT_FALSE(Existe(Tournoi() / "Nouveau"));
     EXPECT_EQ(Contenu(Donnees() / "Résultats"), "des résultats");
+    // The composition stays marked, so the next registration asks again.
+    EXPECT_TRUE(Existe(Donnees() / "Mémoires"));
+    svc.Repondre(Msg::No);
+    Inscrire(*f, "Nouveau", "Lens", "1200");
+    ASSERT_EQ(svc.boites.size(), 3u);
+    EXPECT_NE(svc.boites[2].texte.find("Confirmez vous  cette inscription"), std::string::npos);
+    EXPECT_FALSE(Existe(Tournoi() / "Nouveau"));
 }
 
 TEST_F(DonneesIndelebiles, UnRetraitLeSignale) {
