@@ -94,6 +94,7 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Image1.Click = [this] { EnregistrerSerieAffichee(); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
     Text1.KeyDown = [this](int& keyCode, int) { m_.DerniereTouche = keyCode; };
+    Text1.KeyPress = [this](int& keyAscii) { keyAscii = CaractereTape(m_.DerniereTouche, keyAscii); };
     Text1.Change = [this] { Text1_Change(); };
 }
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "rounds/SaisieResultats.h"
+
 namespace {
 
 struct CasSaisie {
@@ -121,6 +123,19 @@ TEST_F(EnvironnementRondes, ChoixDeLaRondeAImprimer) {
     EXPECT_EQ(f.Command20.Caption, " Imprime la ronde choisie");
     Cliquer(f, 10, 1);  // the spare row is no round
     EXPECT_EQ(f.Command20.Caption, " Imprime la ronde choisie");
+}
+
+// The main row of digits types its digits on any layout; other keys type what
+// the keyboard gave.
+TEST_F(EnvironnementRondes, RangeeDesChiffresSurUnClavierFrancais) {
+    Tournoi(8, 2, 1);
+    Form3& f = Ouvrir();
+    Cliquer(f, 2, 2);
+    EXPECT_EQ(f.Text1.UtilisateurTouche('2', 0, 0xE9), '2');  // "é", the key of 2 without Shift
+    EXPECT_EQ(f.Text1.UtilisateurTouche('F', 0, 'f'), 'f');
+    EXPECT_EQ(f.Text1.UtilisateurTouche(Touche::RetourArriere, 0, 8), 8);
+    EXPECT_EQ(CaractereTape(98, '2'), '2');  // the keypad's 2
+    EXPECT_EQ(CaractereTape('2', 0), 0);     // a key that types nothing
 }
 
 TEST_F(EnvironnementRondes, ModesDeSaisie) {
