@@ -312,6 +312,8 @@ void Form3::Quitter() {
     App().Quitter();
 }
 
+void Form3::FermetureParCadre() { Quitter(); }
+
 void Form3::SerieChoisie(int k) {
     EnregistrerSerieAffichee();
     m_.SerieCourante = k;

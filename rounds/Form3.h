@@ -15,6 +15,9 @@ public:
     Form3(Application& app, ModulePartage& m);
 
     void Load() override;
+    // Closing the window by its frame is "Quitter": typed results are never
+    // dropped with the window.
+    void FermetureParCadre() override;
     // Shows series SerieCourante of a tournament of several series.
     void Affichage();
     // The single all-play-all series' display and save.

@@ -66,6 +66,21 @@ TEST_F(EnvironnementRondes, EchecDEnregistrementSignale) {
     EXPECT_TRUE(app.Termine());
 }
 
+// Closing the window by its frame saves what was typed, as "Quitter" does.
+TEST_F(EnvironnementRondes, FermetureParLeCadreEnregistre) {
+    Tournoi(6, 2, 2);
+    Form3& f = Ouvrir();
+    Cliquer(f, 2, 3);
+    Taper(f, "2");
+    f.FermetureParCadre();
+    EXPECT_TRUE(app.Termine());
+    auto relu = std::make_unique<ModulePartage>();
+    relu->NomTournoi = "Open";
+    ASSERT_EQ(LireResultats(*relu), LectureResultats::Lu);
+    EXPECT_EQ(relu->TableResultats[2][6][1], "   2");
+    EXPECT_EQ(relu->TableResultats[2][1][6], "   0");
+}
+
 // "Résultats" that cannot be read is replaced only when the organiser agrees.
 TEST_F(EnvironnementRondes, ResultatsIllisiblesGardesSansAccord) {
     Tournoi(8, 2, 1);
