@@ -250,10 +250,14 @@ void Form3::LegendeSerie() {
 }
 
 void Form3::AjusterLabel1() {
-    // The label is as wide as its text.
-    const float car = Label1.Font.Size * 20 * 0.62f;
-    Label1.Width = car * static_cast<float>(NombreCaracteres(Label1.Caption)) + 120;
-    Label1.Height = Label1.Font.Size * 20 * 1.5f;
+    // The label is as wide as its text, measured with the fonts the window
+    // draws with (the printer's metrics are those of the screen's fonts).
+    Imprimante& p = Svc().Printer();
+    const Police avant = p.Font;
+    p.Font = Label1.Font;
+    Label1.Width = static_cast<float>(p.TextWidth(Label1.Caption)) + 120;
+    Label1.Height = static_cast<float>(p.TextHeight()) + 60;
+    p.Font = avant;
 }
 
 void Form3::Affichage() {
