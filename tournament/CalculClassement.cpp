@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/Texte.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 
@@ -116,9 +117,10 @@ void TotauxDeuxPoints(ModulePartage& m, const SerieClassee& se) {
 
 }  // namespace
 
-bool SerieAfficheeSuisse(const ModulePartage& m) { return m.SerieSuisse > 0 && m.SerieCourante == m.SerieSuisse; }
+// The kind of the series shown goes by the one rule of every window.
+bool SerieAfficheeSuisse(const ModulePartage& m) { return GenreSerieCourante(m) == GenreSerie::Suisse; }
 
-bool SerieAfficheeUnique(const ModulePartage& m) { return !SerieAfficheeSuisse(m) && m.TailleSerie == 30; }
+bool SerieAfficheeUnique(const ModulePartage& m) { return GenreSerieCourante(m) == GenreSerie::Unique; }
 
 int JoueurFictifSerieAffichee(const ModulePartage& m) {
     return SerieAfficheeSuisse(m) && m.NombreJoueursSuisse % 2 != 0 ? 1 : 0;

@@ -189,12 +189,30 @@ TEST(CalculerClassement, ResultatSaisiDUnSeulCote) {
 
 TEST(CalculerClassement, SerieUniqueCompteSesRondesPrevues) {
     auto m = std::make_unique<ModulePartage>();
-    m->TailleSerie = 30;
+    m->TailleSerie = m->TailleSerieChoisie = 30;
     m->NombreSeries = m->SerieCourante = 1;
     m->NombreJoueurs = 10;
     CalculerClassement(*m);
     EXPECT_EQ(NombreClasses(*m), 10);
     EXPECT_EQ(TexteRondesJouees(*m), "0 / 9");
+}
+
+// The standings tell the kind of series by the rule of every window: a Swiss
+// series of 30 players is no single series, nor is a series beside it.
+TEST(CalculerClassement, GenreDeLaSerieAffichee) {
+    auto m = std::make_unique<ModulePartage>();
+    m->TailleSerieChoisie = 8;
+    m->TailleSerie = 30;  // as the Swiss window leaves it
+    m->NombreSeries = m->SerieSuisse = m->SerieCourante = 5;
+    EXPECT_TRUE(SerieAfficheeSuisse(*m));
+    EXPECT_FALSE(SerieAfficheeUnique(*m));
+    m->SerieCourante = 2;
+    EXPECT_FALSE(SerieAfficheeSuisse(*m));
+    EXPECT_FALSE(SerieAfficheeUnique(*m));
+    m->TailleSerieChoisie = 30;
+    m->SerieSuisse = 0;
+    m->NombreSeries = m->SerieCourante = 1;
+    EXPECT_TRUE(SerieAfficheeUnique(*m));
 }
 
 TEST(CalculerClassement, SuisseSansResultat) {
