@@ -468,9 +468,9 @@ void Form20::Command2_Click() {
     if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
     if (Enregistrer()) {
         if (ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2) == IssueAppariementSuisse::AucunAppariement)
-            Svc().MsgBox(Message("Aucun appariement n'est possible pour la ronde suivante : les joueurs restants se sont "
-                                 "déjà tous rencontrés.\r\rLa colonne de la ronde est laissée telle quelle ; "
-                                 "appariez-la à la main."),
+            Svc().MsgBox(Message("Aucun appariement n'est possible pour la ronde suivante : les joueurs ne peuvent pas "
+                                 "tous recevoir un adversaire qu'ils n'ont pas encore rencontré.\r\rLa colonne de la "
+                                 "ronde est laissée telle quelle ; appariez-la à la main."),
                          Msg::OKOnly + Msg::Exclamation);
     }
     Svc().Sablier(false);
