@@ -121,7 +121,9 @@ bool Transferer(ModulePartage& m, MSFlexGrid& g, Services& svc) {
         case CasExport::GrandeSuisseMixte:
             return GrandeSuisseMixte(m, g, svc);
         case CasExport::SuisseMixte:
-            return EnPlace(m, svc, m.TailleSerie, 13, [&](ClasseurXlsx& c) { EcrireSuisseMixte(c, m, g); });
+            // The Swiss window sets TailleSerie to its own field: the workbook's
+            // template is that of the series size chosen at registration.
+            return EnPlace(m, svc, m.TailleSerieChoisie, 13, [&](ClasseurXlsx& c) { EcrireSuisseMixte(c, m, g); });
         case CasExport::ToutesRondes:
             return EnPlace(m, svc, m.TailleSerie, m.SerieCourante, [&](ClasseurXlsx& c) { EcrireToutesRondes(c, m, g); });
     }

@@ -197,6 +197,19 @@ TEST_F(ExportMixte, SerieSuisseSeuleTitresSelonLaTailleChoisie) {
     }
 }
 
+// The Swiss window leaves TailleSerie at its own field's size: a missing
+// workbook still comes from the template of the size chosen at registration.
+TEST_F(ExportMixte, SerieSuisseSansClasseurPrendLeModeleDeLaTailleChoisie) {
+    Suisse(10, 4, 17);
+    fs::remove(Classeur());
+    m.TailleSerie = 17;
+    ASSERT_TRUE(TransfererVersExcel(m, g, svc));
+    EXPECT_TRUE(svc.boites.empty());
+    EXPECT_EQ(Relu()->NombreFeuilles(), 14);
+    EXPECT_EQ(Lu(13, 7, 3), Gauche(Nom(1), 20) + CpClub(1));
+    EXPECT_EQ(Lu(13, 7, 28), "T1");
+}
+
 TEST_F(Export, ClasseurAbsentFaitDeSonModele) {
     m.TailleSerie = 6;
     m.NombreSeries = 2;

@@ -102,6 +102,44 @@ TEST_F(GrandeSuisse, CinquanteJoueursDepartageFinalAVictoireATrois) {
     for (int ligne : {28, 29, 56, 57, 58, 87, 88, 89}) EXPECT_EQ(Genre(1, ligne, 3) == "inlineStr", false) << ligne;
 }
 
+// Each export writes one tie-break column, that of the system in force, on
+// every rank that holds a player and on no other.
+TEST_F(GrandeSuisse, UneSeuleColonneDeDepartageCelleDuSystemeEnVigueur) {
+    struct Cas {
+        int joueurs;
+        bool mixte, final;
+    };
+    for (const Cas& c : {Cas{30, false, false}, Cas{30, false, true}, Cas{50, false, false}, Cas{50, false, true},
+                         Cas{31, true, false}, Cas{31, true, true}}) {
+        fs::remove(Classeur());
+        m = ModulePartage();
+        m.NomTournoi = "Open";
+        GrandeSerie(c.joueurs, c.mixte);
+        m.DepartageFinalSuisse = c.final;
+        const std::string cas = std::to_string(c.joueurs) + (c.mixte ? " mixte" : "") + (c.final ? " final" : "");
+        ASSERT_TRUE(TransfererVersExcel(m, g, svc)) << cas;
+        const int f = c.mixte ? 14 : 1, n = c.joueurs + c.joueurs % 2, K = c.mixte ? 35 : 50;
+        EXPECT_EQ(Lu(f, 6, 25), c.final ? " Sk/Méd/Tronqué <> CL " : " Sk  /  Sb / CP Adv <> CL") << cas;
+        for (int k = 1; k <= n; ++k) {
+            const int p = P(k);
+            const std::string ecart = p <= c.joueurs ? std::to_string(p % 3 - 1) : "";
+            const std::string attendu =
+                c.final ? std::to_string(30 + p) + " / " + std::to_string(40 + p) + " / " + std::to_string(35 + p) + " / " +
+                              std::to_string(32 + p) + " <> " + ecart
+                        : std::to_string(100 + p) + " / " + (p == 3 ? std::string("53.25") : std::to_string(50 + p)) + " / " +
+                              std::to_string(15000 + p) + "  <>  " + ecart;
+            EXPECT_EQ(Lu(f, LigneDuRang(k), 25), attendu) << cas << " rank " << k;
+        }
+        for (int k = n + 1; k <= K; ++k) {
+            EXPECT_EQ(Genre(f, LigneDuRang(k), 25), "") << cas << " rank " << k;
+            EXPECT_EQ(Lu(f, LigneDuRang(k), 24), "0") << cas << " rank " << k;
+        }
+        if (c.mixte) {
+            EXPECT_EQ(Genre(f, LigneDuRang(36), 24), "") << cas << " rank 36 is not visited";
+        }
+    }
+}
+
 TEST_F(GrandeSuisse, JoueurFictifDUnChampImpair) {
     GrandeSerie(31);
     const int fictif = 32;
