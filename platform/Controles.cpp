@@ -39,6 +39,10 @@ Image::Image(Fenetre& f, std::string nom, Controle* c) : Controle(f, std::move(n
 PictureBox::PictureBox(Fenetre& f, std::string nom, Controle* c)
     : Controle(f, std::move(nom), GenreControle::PictureBox, c) {}
 
+int CaractereTape(int keyCode, int keyAscii) {
+    return keyAscii != 0 && keyCode >= '0' && keyCode <= '9' ? keyCode : keyAscii;
+}
+
 TextBox::TextBox(Fenetre& f, std::string nom, Controle* c) : Controle(f, std::move(nom), GenreControle::TextBox, c) {}
 
 void TextBox::SetText(std::string texte) {

@@ -136,6 +136,12 @@ private:
     std::string text_;
 };
 
+// The character a key types into a text box, from its key code and the
+// character the keyboard gave: a key of the main row of digits types its digit
+// whatever the layout and Shift, so that a French keyboard, which gives "é" on
+// the key of 2 without Shift, types "2" there.
+int CaractereTape(int keyCode, int keyAscii);
+
 class ListBox : public Controle {
 public:
     ListBox(Fenetre& f, std::string nom, Controle* conteneur = nullptr);

@@ -46,10 +46,6 @@ void ChoixRonde(ModulePartage& m, int n, int ligne, SuiteClic& suite) {
 }
 }  // namespace
 
-int CaractereTape(int keyCode, int keyAscii) {
-    return keyAscii != 0 && keyCode >= '0' && keyCode <= '9' ? keyCode : keyAscii;
-}
-
 void OublierCible(ModulePartage& m) {
     m.LigneSaisie = 0;
     m.ColonneSaisie = 0;

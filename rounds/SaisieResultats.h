@@ -30,10 +30,5 @@ struct IssueSaisie {
 // followed by one letter ("F" a forfeit); a letter alone counts 0; an emptied
 // box empties the result. The cell reads three blanks then the result.
 IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::string& contenu);
-// The character a key types into the text box, from its key code and the
-// character the keyboard gave: a key of the main row of digits types its digit
-// whatever the layout and Shift, so that a French keyboard, which gives "é" on
-// the key of 2 without Shift, types "2" there as the composition grid does.
-int CaractereTape(int keyCode, int keyAscii);
 // The target is forgotten (a load, a change of series).
 void OublierCible(ModulePartage& m);

@@ -68,6 +68,7 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     MSFlexGrid2.Scroll = [this] { MSFlexGrid2_Scroll(); };
     Text1.Change = [this] { Text1_Change(); };
     Text1.KeyDown = [this](int& code, int) { m_.DerniereTouche = code; };
+    Text1.KeyPress = [this](int& keyAscii) { keyAscii = CaractereTape(m_.DerniereTouche, keyAscii); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
@@ -277,8 +278,10 @@ void Form20::RestaurerOuApparier() {
         for (int p = 1; p < lignes && !resultats; ++p) resultats = ValeurNumerique(sauvee(p, ColonneResultat(k))) != 0;
     if (resultats)
         RemplirGrille(m_, MSFlexGrid1, sauvees);
-    else if (!grilleRefusee_)
-        EcrireGrilleSuisse(m_.NomTournoi, CellulesGrille(m_, MSFlexGrid1));
+    else if (!grilleRefusee_ && !EcrireGrilleSuisse(m_.NomTournoi, CellulesGrille(m_, MSFlexGrid1)))
+        Svc().MsgBox(Message("La grille de la série suisse n'a pas pu être enregistrée (dossier \"Données\" du tournoi "
+                             "impossible à écrire)."),
+                     Msg::OKOnly + Msg::Critical);
 }
 
 void Form20::ImprimerTitres() {
@@ -330,6 +333,14 @@ void Form20::PreClasser_() {
     Svc().Beep();
 }
 
+// Told only after a save that went through: a failed save already says the
+// folder cannot be written.
+void Form20::SignalerDocument() {
+    Svc().MsgBox(Message("Le document « RESULTATS de la Série" + std::to_string(m_.SerieCourante) +
+                         ".doc » ne peut pas être écrit."),
+                 Msg::OKOnly + Msg::Exclamation);
+}
+
 bool Form20::Enregistrer() {
     if (grilleRefusee_) {
         Svc().MsgBox(Message("La grille enregistrée ne correspond pas à ce nombre de rondes : rien n'est enregistré, "
@@ -369,10 +380,10 @@ void Form20::ActualiserGrille() {
     Svc().Sablier(true);
     TrouverRondeSuivante(m_, MSFlexGrid1);
     ReconstruireResultatsSuisse(m_, MSFlexGrid1);
-    EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
+    const bool document = EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
     TrouverDerniereRonde(m_, MSFlexGrid1);
     if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
-    Enregistrer();
+    if (Enregistrer() && !document) SignalerDocument();
     PreClasser_();
 }
 
@@ -484,8 +495,8 @@ void Form20::Command3_Click() {
     if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
     if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
     ReconstruireResultatsSuisse(m_, MSFlexGrid1);
-    EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
-    Enregistrer();
+    const bool document = EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
+    if (Enregistrer() && !document) SignalerDocument();
     m_.FormeAppelantePrecedente = m_.FormeAppelante;
     m_.FormeAppelante = CodeFenetre;
     const int joueurs = std::min(JoueursGrille(m_), 50);

@@ -42,6 +42,7 @@ private:
     // Saves the grid and the result table; a failure is reported. True when
     // both were written.
     bool Enregistrer();
+    void SignalerDocument();
     // A check's question when it found an anomaly: true when the organiser
     // chose to correct it (the action stops).
     bool Corriger(bool anomalie, const std::string& question, int icone);

@@ -82,3 +82,27 @@ TEST_F(SerieSuisseTest, AppariementsImprimes) {
     ASSERT_NE(it, textes.end());
     EXPECT_EQ(*(it + 1), "Joueur4 (2)");
 }
+
+// A write that fails is told, never passed over: the first grid at load, then
+// the results document alone once the grid and "Résultats" were saved.
+TEST_F(SerieSuisseTest, UneEcritureImpossibleEstDite) {
+    Preparer(4, 1);
+    m.FormeAppelante = 2;
+    svc.Repondre(Msg::OK);
+    Form20* f = nullptr;
+    {
+        DisquePlein plein(10);
+        f = Ouvrir();
+    }
+    ASSERT_EQ(svc.boites.size(), 1u);
+    EXPECT_NE(svc.boites[0].texte.find("La grille de la série suisse n'a pas pu être enregistrée"), std::string::npos);
+
+    Jouer(f, 1);
+    std::filesystem::create_directory(Donnees("RESULTATS de la Série1.doc"));
+    svc.Repondre(Msg::OK);
+    f->Command3.UtilisateurClique();
+    ASSERT_EQ(svc.boites.size(), 2u);
+    EXPECT_NE(svc.boites[1].texte.find("« RESULTATS de la Série1.doc » ne peut pas être écrit"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(Donnees("Résultats")));
+    EXPECT_TRUE(std::filesystem::exists(Donnees("Grille")));
+}

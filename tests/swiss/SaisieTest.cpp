@@ -75,6 +75,15 @@ TEST_F(SerieSuisseTest, SaisieDUnResultatEtDeSonComplement) {
     EXPECT_EQ(g.TextMatrix(2, 1), "Joueur2");
 }
 
+// The main row of digits types its digits on a French keyboard too.
+TEST_F(SerieSuisseTest, RangeeDesChiffresSurUnClavierFrancais) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    f->MSFlexGrid1.UtilisateurCliqueCellule(1, 5);
+    EXPECT_EQ(f->Text1.UtilisateurTouche('2', 0, 0xE9), '2');  // "é", the key of 2 without Shift
+    EXPECT_EQ(f->Text1.UtilisateurTouche('F', 0, 'f'), 'f');
+}
+
 TEST_F(SerieSuisseTest, AdversaireTapeALaMain) {
     Preparer(9, 3);
     Form20* f = Ouvrir();
