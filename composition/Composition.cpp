@@ -123,11 +123,6 @@ void RemplirTableEnOrdreCp(ModulePartage& m, const std::vector<FicheJoueur>& tri
     for (std::size_t j = 1; j < tries.size(); ++j) Placer(m, 3 * static_cast<int>(j) - 2, tries[j]);
 }
 
-bool CompositionEnregistree(const std::string& nomTournoi) {
-    auto valeurs = LireValeurs(FichierDonnees(nomTournoi, "Mémoires"));
-    return valeurs && valeurs->size() >= 500 && (*valeurs)[499].EnNombre() != 0;
-}
-
 IssueComposition ComposerSeries(ModulePartage& m, Services& svc) {
     const int S = m.TailleSerie;
     const bool unique = S == 30;

@@ -7,6 +7,7 @@
 
 #include "common/Module.h"
 #include "platform/Services.h"
+#include "tournament/DonneesTournoi.h"
 #include "tournament/Inscrits.h"
 
 // The players' files of the tournament folder, each read by its own file name,
@@ -27,10 +28,6 @@ std::vector<FicheJoueur> TrierParCp(ModulePartage& m, const std::vector<FicheJou
 // The player table in CP order: place j at items 3j - 2, 3j - 1, 3j and
 // 3j + 498; every other item, 500 included, emptied.
 void RemplirTableEnOrdreCp(ModulePartage& m, const std::vector<FicheJoueur>& tries);
-
-// Whether a composition is saved: the numeric value of line 500 of the
-// tournament's "Mémoires" on disk, not the table in memory.
-bool CompositionEnregistree(const std::string& nomTournoi);
 
 // The fictitious player's file name.
 inline constexpr const char* NomJoueurFictif = "XXX";

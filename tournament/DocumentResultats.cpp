@@ -17,10 +17,6 @@ std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int
 
 std::string FormaterLigneResultats(const LigneResultats& ligne) { return FormaterEnregistrement(Champs(ligne)); }
 
-bool EcrireLigneResultats(const std::filesystem::path& document, std::size_t k, const LigneResultats& ligne) {
-    return EcrireEnregistrement(document, k, Champs(ligne));
-}
-
 bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes) {
     auto doc = DocumentEnregistrements::Existant(document);
     if (!doc) return false;

@@ -24,8 +24,6 @@ std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int
                                               const std::string& extension = ".Doc");
 // The record's 77 bytes.
 std::string FormaterLigneResultats(const LigneResultats& ligne);
-// Writes record k (from 1) alone; false when the document cannot be written.
-bool EcrireLigneResultats(const std::filesystem::path& document, std::size_t k, const LigneResultats& ligne);
 // Writes records 1, 2, ... from these lines, in one whole rewrite of the
 // document: a crash or a full disk leaves the old document as it was, never
 // part of the new one over part of the old. False when it cannot be read or

@@ -26,6 +26,11 @@ bool LireMemoires(ModulePartage& m, bool entieres) {
 bool LireMemoires(ModulePartage& m) { return LireMemoires(m, false); }
 bool RelireMemoires(ModulePartage& m) { return LireMemoires(m, true); }
 
+bool CompositionEnregistree(const std::string& nomTournoi) {
+    auto valeurs = LireValeurs(FichierDonnees(nomTournoi, "Mémoires"));
+    return valeurs && valeurs->size() >= 500 && (*valeurs)[499].EnNombre() != 0;
+}
+
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500) {
     std::vector<Valeur> items(m.TableJoueurs.begin() + 1, m.TableJoueurs.end());
     items[499] = item500;

@@ -17,6 +17,9 @@ bool LireMemoires(ModulePartage& m);
 // not hold are emptied, so nothing of an earlier, longer table stays. False,
 // and the table untouched, when the file cannot be read.
 bool RelireMemoires(ModulePartage& m);
+// Whether a composition is saved: the numeric value of line 500 of the
+// tournament's "Mémoires" on disk, not the table in memory.
+bool CompositionEnregistree(const std::string& nomTournoi);
 // Rewrites "Mémoires" with items 1 to 1000 of TableJoueurs, item 500 replaced
 // by `item500`.
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
