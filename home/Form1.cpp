@@ -2,6 +2,7 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
+#include "home/EchellesEcran.h"
 #include "home/NomsSeries.h"
 #include "tournament/Tournois.h"
 
@@ -114,13 +115,9 @@ Form1::Form1(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
 void Form1::Load() {
     SetWindowState(2);
     Show();
-    // Scale factors from the maximised window's outer size.
-    m_.EchelleVerticale = Height / 9312.0f;
-    float rapport = Width / Height;
-    if (rapport > 1.5f)
-        m_.EchelleHorizontale = 1.33 * static_cast<double>(m_.EchelleVerticale);
-    else
-        m_.EchelleHorizontale = m_.EchelleVerticale;
+    const EchellesEcran echelles = CalculerEchelles(Width, Height);
+    m_.EchelleVerticale = echelles.verticale;
+    m_.EchelleHorizontale = echelles.horizontale;
     Hide();
     Image1.Top = 1;
     Image1.Left = 1;

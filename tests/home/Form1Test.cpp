@@ -68,6 +68,13 @@ TEST_F(Accueil, FacteursDEchelleSelonLaFormeDeLEcran) {
         {16000, 9312, 1.0f, 1.33, 1500 * 1.33f},       // wide
         {20000, 13968, 1.5f, 1.5, 750},
         {30000, 13968, 1.5f, 1.33 * 1.5, 1500 * 1.33f * 1.5f},
+        // 5:4, 1280 x 1024 pixels, and narrower still: the width sets the factor.
+        {19200, 15360, 1.6f, 1.6, 500 * 1.6f},
+        {18000, 15360, 1.5f, 1.5, 500 * 1.5f},
+        // The same screen less a panel: the height is again the smaller factor.
+        {19200, 14640, 14640 / 9312.0f, 14640 / 9312.0f, 500 * (14640 / 9312.0f)},
+        // 4:3, 1024 x 768 pixels: as designed.
+        {15360, 11520, 11520 / 9312.0f, 11520 / 9312.0f, 500 * (11520 / 9312.0f)},
     };
     for (const Cas& c : cas) {
         services.Ecran(c.largeur, c.hauteur);
