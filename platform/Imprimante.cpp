@@ -90,6 +90,7 @@ std::string Imprimante::Interrompre() {
 
 void Imprimante::Ouvrir() {
     if (ouvert_) return;
+    metriques_->DebutDocument();
     document_ = DocumentImprime{};
     document_.nom = "Document";
     document_.pages.push_back(PageImprimee{orientation_, {}});

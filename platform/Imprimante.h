@@ -54,6 +54,8 @@ struct DocumentImprime {
 class MetriquesPolice {
 public:
     virtual ~MetriquesPolice() = default;
+    // A new document begins: what was kept of the fonts may be let go.
+    virtual void DebutDocument() {}
     virtual double LargeurMoyenne(const Police& police) = 0;
     virtual double LargeurTexte(const Police& police, const std::string& texte) = 0;
     virtual double HauteurLigne(const Police& police) = 0;

@@ -25,6 +25,7 @@
 #include "platform/FichiersImprimes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/Polices.h"
+#include "platform/qt/PolicesImprimees.h"
 
 namespace fs = std::filesystem;
 
@@ -36,26 +37,15 @@ QFont PoliceImprimee(const Police& police) {
     return f;
 }
 
-double MetriquesQt::LargeurMoyenne(const Police& police) {
-    // The layouts were designed on the average width that the fonts of their
-    // time declare: lower-case letters and the blank weighted by their
-    // frequency in text. Newer fonts (the stand-ins among them) declare the
-    // mean of all their glyphs instead, far wider; so it is computed here.
-    static constexpr std::pair<char, int> Poids[] = {
-        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
-        {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
-        {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}};
-    const QFontMetricsF fm(PoliceImprimee(police));
-    double somme = 0;
-    for (auto [c, poids] : Poids) somme += fm.horizontalAdvance(QChar(c)) * poids;
-    return somme / 1000.0;
-}
+void MetriquesQt::DebutDocument() { polices_.Vider(); }
+
+double MetriquesQt::LargeurMoyenne(const Police& police) { return polices_.Resoudre(police).largeurMoyenne; }
 
 double MetriquesQt::LargeurTexte(const Police& police, const std::string& texte) {
-    return QFontMetricsF(PoliceImprimee(police)).horizontalAdvance(Q(texte));
+    return polices_.Resoudre(police).metriques.horizontalAdvance(Q(texte));
 }
 
-double MetriquesQt::HauteurLigne(const Police& police) { return QFontMetricsF(PoliceImprimee(police)).height(); }
+double MetriquesQt::HauteurLigne(const Police& police) { return polices_.Resoudre(police).metriques.height(); }
 
 namespace {
 
@@ -77,6 +67,7 @@ bool Dessiner(QPainter& painter, const DocumentImprime& document, const std::fun
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The pixels of a bitmap stay square blocks when enlarged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    PolicesResolues polices;
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         const PageImprimee& page = document.pages[i];
         if (i > 0 && !pageSuivante(page.orientation)) return false;
@@ -89,11 +80,11 @@ bool Dessiner(QPainter& painter, const DocumentImprime& document, const std::fun
                 if (!image.isNull()) painter.drawImage(QRectF(a.x, a.y, a.largeur, a.hauteur), image);
                 continue;
             }
-            const QFont police = PoliceImprimee(a.police);
-            painter.setFont(police);
+            const PoliceResolue& police = polices.Resoudre(a.police);
+            painter.setFont(police.police);
             painter.setPen(CouleurQt(a.couleur));
             // Placed by its top left corner: the baseline lies one ascent lower.
-            painter.drawText(QPointF(a.x, a.y + QFontMetricsF(police).ascent()), Q(a.texte));
+            painter.drawText(QPointF(a.x, a.y + police.metriques.ascent()), Q(a.texte));
         }
     }
     return true;

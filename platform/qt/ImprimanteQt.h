@@ -10,6 +10,7 @@
 
 #include "platform/Imprimante.h"
 #include "platform/Services.h"
+#include "platform/qt/PolicesImprimees.h"
 
 class QPainter;
 
@@ -17,11 +18,16 @@ class QPainter;
 // metrics and drawing need no device resolution.
 QFont PoliceImprimee(const Police& police);
 
+// Each font is resolved once per document and its metrics kept.
 class MetriquesQt : public MetriquesPolice {
 public:
+    void DebutDocument() override;
     double LargeurMoyenne(const Police& police) override;
     double LargeurTexte(const Police& police, const std::string& texte) override;
     double HauteurLigne(const Police& police) override;
+
+private:
+    PolicesResolues polices_;
 };
 
 // With no printer, each document becomes a PDF of its own in its folder,
