@@ -89,12 +89,13 @@ public:
 class DessinDirect {
 public:
     explicit DessinDirect(const DocumentImprime& d) {
-        std::map<std::tuple<std::string, float, bool, bool>, std::size_t> index;
+        std::map<std::tuple<std::string, float, bool, bool, bool>, std::size_t> index;
         for (const PageImprimee& page : d.pages) {
             pages_.emplace_back();
             for (const ArticlePage& a : page.articles) {
                 if (a.genre != ArticlePage::Genre::Texte) continue;
-                const auto cle = std::make_tuple(a.police.Name, a.police.Size, a.police.Bold, a.police.Italic);
+                const Police& f = a.police;
+                const auto cle = std::make_tuple(f.Name, f.Size, f.Bold, f.Italic, f.Underline);
                 auto [it, nouvelle] = index.emplace(cle, polices_.size());
                 if (nouvelle) polices_.push_back(PoliceImprimee(a.police));
                 const double ascent = QFontMetricsF(polices_[it->second]).ascent();
@@ -157,14 +158,22 @@ void Comparer(benchmark::State& state, SortiePdf& sortie, Imprimer imprimer) {
     state.counters["rapport"] = std::chrono::duration<double>(impression) / std::chrono::duration<double>(dessin);
 }
 
-void BM_ListeDe201Inscrits(benchmark::State& state) {
-    Qt();
-    Dossier();
+// One run's services, printing through the real fonts' metrics to a PDF.
+struct Banc {
+    Banc() {
+        Qt();
+        Dossier();
+        services.Printer().Installer(std::make_shared<MetriquesQt>(), sortie);
+        m.NomTournoi = "Open de Lille";
+    }
     ServicesBench services;
-    auto sortie = std::make_shared<SortiePdf>();
-    services.Printer().Installer(std::make_shared<MetriquesQt>(), sortie);
+    std::shared_ptr<SortiePdf> sortie = std::make_shared<SortiePdf>();
     ModulePartage m;
-    m.NomTournoi = "Open de Lille";
+};
+
+void BM_ListeDe201Inscrits(benchmark::State& state) {
+    Banc banc;
+    ModulePartage& m = banc.m;
     CreerDossier(DossierTournoi(m.NomTournoi));
     static const char* const familles[] = {"Martin", "Bernard", "Thomas", "Petit", "Robert", "Richard", "Durand",
                                            "Dubois", "Moreau", "Laurent", "Lefèvre", "Girard"};
@@ -174,18 +183,13 @@ void BM_ListeDe201Inscrits(benchmark::State& state) {
                           {Valeur::DeNombre(k), Valeur::DeTexte(nom), Valeur::DeTexte(k % 5 ? "Damier Lillois" : "Lens"),
                            k % 11 ? Valeur::DeNombre(2400 - 7 * k) : Valeur::DeTexte("  NC "), Valeur::DeNombre(40000 + k)});
     }
-    Comparer(state, *sortie, [&] { ImprimerListeInscrits(m, services); });
+    Comparer(state, *banc.sortie, [&] { ImprimerListeInscrits(m, banc.services); });
 }
 BENCHMARK(BM_ListeDe201Inscrits)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ClassementSuisseDe50(benchmark::State& state) {
-    Qt();
-    Dossier();
-    ServicesBench services;
-    auto sortie = std::make_shared<SortiePdf>();
-    services.Printer().Installer(std::make_shared<MetriquesQt>(), sortie);
-    ModulePartage m;
-    m.NomTournoi = "Open de Lille";
+    Banc banc;
+    ModulePartage& m = banc.m;
     m.EchelleVerticale = 14400 / 9312.0f;
     m.EchelleHorizontale = m.EchelleVerticale;
     m.NombreSeries = m.SerieSuisse = m.SerieCourante = 1;
@@ -197,8 +201,9 @@ void BM_ClassementSuisseDe50(benchmark::State& state) {
         m.TableJoueurs[3 * p - 1] = Valeur::DeTexte("Damier Lillois");
         m.TableJoueurs[3 * p] = Valeur::DeNombre(2300 - 9.0 * static_cast<double>(p));
     }
-    // Nine rounds: player p meets p + r (cyclically), the lower number winning
-    // on odd sums, a draw otherwise.
+    // Nine rounds: in round r each odd-numbered player p meets the even-numbered
+    // p + 2r - 1 (cyclically); a draw when their sum is a multiple of 3, else a
+    // win of the odd-numbered player.
     for (int r = 1; r <= 9; ++r)
         for (int p = 1; p <= 50; p += 2) {
             const int q = (p + 2 * r - 1 - 1) % 50 + 1;
@@ -207,10 +212,10 @@ void BM_ClassementSuisseDe50(benchmark::State& state) {
             m.TableResultats[1][p][q] = nulle ? "     1" : "     2";
             m.TableResultats[1][q][p] = nulle ? "     1" : "     0";
         }
-    Application app(services);
+    Application app(banc.services);
     app.Enregistrer(11, [&m](Application& a) { return std::make_unique<Form11>(a, m); });
     auto& f = static_cast<Form11&>(app.Montrer(11));
-    Comparer(state, *sortie, [&] { ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, services); });
+    Comparer(state, *banc.sortie, [&] { ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, banc.services); });
 }
 BENCHMARK(BM_ClassementSuisseDe50)->UseManualTime()->Unit(benchmark::kMillisecond);
 

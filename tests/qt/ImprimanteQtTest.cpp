@@ -2,11 +2,13 @@
 // read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPrinterInfo>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
@@ -77,6 +79,37 @@ TEST(ImprimanteQt, MetriquesDesPolices) {
     Police grasse = arial;
     grasse.Bold = true;
     EXPECT_GT(metriques.LargeurTexte(grasse, "abcdef"), metriques.LargeurTexte(arial, "abcdef"));
+}
+
+// Each font is resolved once per document: the kept metrics must be those of
+// the font resolved anew, and fonts that differ in any property kept apart.
+TEST(ImprimanteQt, MetriquesGardeesParPolice) {
+    ApplicationQt();
+    MetriquesQt metriques;
+    std::vector<Police> polices;
+    for (const char* nom : {"Arial", "Brush script MT"})
+        for (float taille : {12.0f, 36.0f})
+            for (int style = 0; style < 8; ++style) {
+                Police p;
+                p.Name = nom;
+                p.Size = taille;
+                p.Bold = style & 1, p.Italic = style & 2, p.Underline = style & 4;
+                polices.push_back(p);
+            }
+    const std::string texte = "Série Unique 1/2 (3)";
+    for (int passe = 0; passe < 3; ++passe) {
+        if (passe == 2) metriques.DebutDocument();
+        for (const Police& p : polices) {
+            const QFontMetricsF fm(PoliceImprimee(p));
+            SCOPED_TRACE(p.Name + " " + std::to_string(p.Size) + (p.Bold ? " gras" : "") + (p.Italic ? " italique" : "") +
+                         (p.Underline ? " souligné" : ""));
+            EXPECT_DOUBLE_EQ(metriques.LargeurTexte(p, texte), fm.horizontalAdvance(QString::fromUtf8(texte.c_str())));
+            EXPECT_DOUBLE_EQ(metriques.HauteurLigne(p), fm.height());
+        }
+    }
+    Police arial = polices.front(), grasse = arial;
+    grasse.Bold = true;
+    EXPECT_NE(metriques.LargeurTexte(arial, texte), metriques.LargeurTexte(grasse, texte));
 }
 
 TEST(ImprimanteQt, DocumentEnPdfEtSonTexte) {
