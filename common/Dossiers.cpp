@@ -36,13 +36,25 @@ std::string CleSansAccents(std::string_view nom) {
 }
 
 // Names as a folder list orders them: accents and letter case ignored first,
-// then accents, then byte order, so that the order is total and stable.
-bool AvantDansUneListe(const std::string& a, const std::string& b) {
-    const std::string ca = CleSansAccents(a), cb = CleSansAccents(b);
-    if (ca != cb) return ca < cb;
-    const std::string ma = Minuscules(a), mb = Minuscules(b);
-    if (ma != mb) return ma < mb;
-    return a < b;
+// then accents, then byte order, so that the order is total and stable. The
+// keys are made once per name, not at every comparison of the sort.
+void TrierCommeUneListe(std::vector<std::string>& noms) {
+    struct Cle {
+        std::string sansAccents, minuscules;
+        std::size_t indice;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(noms.size());
+    for (std::size_t i = 0; i < noms.size(); ++i) cles.push_back({CleSansAccents(noms[i]), Minuscules(noms[i]), i});
+    std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+        if (a.sansAccents != b.sansAccents) return a.sansAccents < b.sansAccents;
+        if (a.minuscules != b.minuscules) return a.minuscules < b.minuscules;
+        return noms[a.indice] < noms[b.indice];
+    });
+    std::vector<std::string> tries;
+    tries.reserve(noms.size());
+    for (const Cle& c : cles) tries.push_back(std::move(noms[c.indice]));
+    noms = std::move(tries);
 }
 
 template <typename Garder>
@@ -54,7 +66,7 @@ std::vector<std::string> Lister(const fs::path& dossier, Garder garder) {
     for (; !ec && it != fin; it.increment(ec))
         if (garder(*it)) noms.push_back(NomUtf8(it->path().filename()));
     if (ec) return {};
-    std::sort(noms.begin(), noms.end(), AvantDansUneListe);
+    TrierCommeUneListe(noms);
     return noms;
 }
 

@@ -25,12 +25,14 @@ std::vector<int> OrdreCp(ModulePartage& m, int n) {
 }
 
 std::vector<Inscrit> LireFichesInscrits(const std::string& nomTournoi, std::size_t limite) {
-    std::vector<std::string> index = IndexDesInscrits(nomTournoi);
-    if (index.size() > limite) index.resize(limite);
+    // The files of IndexDesInscrits, each read once: the read that tells a
+    // player file from any other file is the one kept.
     std::vector<Inscrit> inscrits;
-    for (auto& fichier : index) {
-        auto fiche = LireFicheJoueur(CheminFicheJoueur(nomTournoi, fichier));
-        inscrits.push_back({std::move(fichier), std::move(fiche)});
+    const fs::path dossier = DossierTournoi(nomTournoi);
+    for (std::string& nom : Fichiers(dossier)) {
+        if (inscrits.size() >= limite) break;
+        if (auto fiche = LireFicheJoueur(dossier / CheminUtf8(nom)))
+            inscrits.push_back({std::move(nom), std::move(fiche)});
     }
     return inscrits;
 }
