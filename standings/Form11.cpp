@@ -443,17 +443,33 @@ void Form11::Command8_Click() {
 
 void Form11::Label1_Click() { BasculerEntetes(m_, serie_.n, MSFlexGrid1); }
 
-void Form11::MSFlexGrid1_Click() {
-    MSFlexGrid& g = MSFlexGrid1;
-    if (g.Col() != ColonneDep(serie_.n)) return;
+// A click on a tie-break cell of either grid: the cell is emptied and the
+// grid's own typing box takes the keys.
+void Form11::ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t, std::string& accepte) {
     Command3.Visible = true;
-    m_.ColonneSaisie = g.Col();
+    m_.ColonneSaisie = colonne;
     m_.LigneSaisie = g.Row();
     m_.DerniereTouche = 144;
     g.SetText("");
-    accepte1_ = "  ";
-    Text1.SetText("  ");
-    Text1.SetFocus();
+    accepte = "  ";
+    t.SetText("  ");
+    t.SetFocus();
+}
+
+// The cell text of the number typed; nullopt, with a beep and the box back to
+// what the cell shows, for anything but the number of a player of the series.
+std::optional<std::string> Form11::SaisirDep(TextBox& t, std::string& accepte) {
+    if (!SaisieDepAcceptee(t.Text(), serie_.n)) {
+        Svc().Beep();
+        t.SetText(accepte);
+        return std::nullopt;
+    }
+    accepte = t.Text();
+    return TexteDep(ValeurNumerique(t.Text()));
+}
+
+void Form11::MSFlexGrid1_Click() {
+    if (MSFlexGrid1.Col() == ColonneDep(serie_.n)) ChoisirDep(MSFlexGrid1, MSFlexGrid1.Col(), Text1, accepte1_);
 }
 
 void Form11::Text1_Change() {
@@ -461,28 +477,11 @@ void Form11::Text1_Change() {
     g.SetRow(m_.LigneSaisie);
     g.SetCol(m_.ColonneSaisie);
     if (m_.ColonneSaisie != ColonneDep(serie_.n) || m_.LigneSaisie < 1) return;
-    if (!SaisieDepAcceptee(Text1.Text(), serie_.n)) {
-        // Only the numbers of the series' players: the box goes back to what
-        // the cell shows.
-        Svc().Beep();
-        Text1.SetText(accepte1_);
-        return;
-    }
-    accepte1_ = Text1.Text();
-    g.SetText(TexteDep(ValeurNumerique(Text1.Text())));
+    if (const auto texte = SaisirDep(Text1, accepte1_)) g.SetText(*texte);
 }
 
 void Form11::MSFlexGrid2_Click() {
-    MSFlexGrid& g2 = MSFlexGrid2;
-    if (g2.Cols() < 3 || g2.Col() != 2) return;
-    Command3.Visible = true;
-    m_.ColonneSaisie = 2;
-    m_.LigneSaisie = g2.Row();
-    m_.DerniereTouche = 144;
-    g2.SetText("");
-    accepte3_ = "  ";
-    Text3.SetText("  ");
-    Text3.SetFocus();
+    if (MSFlexGrid2.Cols() >= 3 && MSFlexGrid2.Col() == 2) ChoisirDep(MSFlexGrid2, 2, Text3, accepte3_);
 }
 
 void Form11::Text3_Change() {
@@ -490,15 +489,10 @@ void Form11::Text3_Change() {
     g2.SetRow(m_.LigneSaisie);
     g2.SetCol(2);
     if (m_.ColonneSaisie != 2 || m_.LigneSaisie < 1 || g2.Cols() < 3) return;
-    if (!SaisieDepAcceptee(Text3.Text(), serie_.n)) {
-        Svc().Beep();
-        Text3.SetText(accepte3_);
-        return;
+    if (const auto texte = SaisirDep(Text3, accepte3_)) {
+        g2.SetText(*texte);
+        MSFlexGrid1.SetTextMatrix(m_.LigneSaisie, ColonneDep(serie_.n), *texte);
     }
-    accepte3_ = Text3.Text();
-    const std::string texte = TexteDep(ValeurNumerique(Text3.Text()));
-    g2.SetText(texte);
-    MSFlexGrid1.SetTextMatrix(m_.LigneSaisie, ColonneDep(serie_.n), texte);
 }
 
 void Form11::MSFlexGrid1_Scroll() {

@@ -4,6 +4,9 @@
 // jury's manual tie-break column, the display switches, the win value, the
 // next and previous series, the print and the transfer to the workbook. It
 // reads and writes no tournament file.
+#include <optional>
+#include <string>
+
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
@@ -63,6 +66,8 @@ private:
     void MSFlexGrid2_Click();
     void Text1_Change();
     void Text3_Change();
+    void ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t, std::string& accepte);
+    std::optional<std::string> SaisirDep(TextBox& t, std::string& accepte);
 
     ModulePartage& m_;
     SerieClassee serie_;

@@ -5,43 +5,15 @@
 #include <QDir>
 #include <filesystem>
 
-#include "app/Fenetres.h"
 #include "platform/qt/FenetreQt.h"
 #include "platform/qt/FrontEndQt.h"
-#include "platform/qt/ImprimanteQt.h"
-#include "platform/qt/ServicesQt.h"
-#include "qt/EnvironnementQt.h"
-#include "sheets/RessourcesParDefaut.h"
+#include "qt/RenduTournoi.h"
 #include "standings/Form11.h"
-#include "support/DossierTemporaire.h"
 #include "support/ServicesTest.h"
 
 namespace {
 
-class ServicesRendu : public ServicesQt {
-public:
-    int MsgBox(const std::string&, int) override { return Msg::OK; }
-    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19080, 13935}; }
-    std::string DateDuJour() override { return "14/02/2027"; }
-};
-
-struct Rendu {
-    DossierTemporaire dossier;
-    ServicesRendu services;
-    ModulePartage m;
-    Application app{services};
-
-    Rendu() {
-        ApplicationQt();
-        InstallerRessourcesParDefaut();
-        EnregistrerFenetres(app, m);
-        // The heading is measured with the real fonts, as in the program.
-        services.Printer().Installer(std::make_shared<MetriquesQt>(), nullptr);
-        m.EchelleVerticale = 14400 / 9312.0f;
-        m.EchelleHorizontale = m.EchelleVerticale;
-        m.NomTournoi = "Open de Lille";
-        for (int s = 1; s <= 12; ++s) m.NomsSeries[static_cast<std::size_t>(s)] = "Série " + std::to_string(s);
-    }
+struct Rendu : RenduTournoi {
     void Joueur(int s, int p, int k) {
         static const char* const noms[] = {"Martin Jean", "Bernard Marie", "Thomas Luc", "Petit Zoé", "Robert Paul",
                                            "Richard Anne", "Durand Hugo", "Dubois Léa", "Moreau Marc", "Laurent Ève"};

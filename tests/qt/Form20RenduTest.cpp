@@ -6,43 +6,18 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/Fenetres.h"
 #include "common/Dossiers.h"
 #include "platform/qt/FenetreQt.h"
 #include "platform/qt/FrontEndQt.h"
-#include "platform/qt/ImprimanteQt.h"
-#include "platform/qt/ServicesQt.h"
-#include "qt/EnvironnementQt.h"
-#include "sheets/RessourcesParDefaut.h"
-#include "support/DossierTemporaire.h"
+#include "qt/RenduTournoi.h"
 #include "support/ServicesTest.h"
 #include "swiss/Form20.h"
 #include "swiss/GrilleSuisse.h"
 
 namespace {
 
-class ServicesRendu : public ServicesQt {
-public:
-    int MsgBox(const std::string&, int) override { return Msg::OK; }
-    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19080, 13935}; }
-    std::string DateDuJour() override { return "14/02/2027"; }
-};
-
-struct Rendu {
-    DossierTemporaire dossier;
-    ServicesRendu services;
-    ModulePartage m;
-    Application app{services};
-
+struct Rendu : RenduTournoi {
     Rendu() {
-        ApplicationQt();
-        InstallerRessourcesParDefaut();
-        EnregistrerFenetres(app, m);
-        services.Printer().Installer(std::make_shared<MetriquesQt>(), nullptr);
-        m.EchelleVerticale = 14400 / 9312.0f;
-        m.EchelleHorizontale = m.EchelleVerticale;
-        m.NomTournoi = "Open de Lille";
-        for (int s = 1; s <= 12; ++s) m.NomsSeries[static_cast<std::size_t>(s)] = "Série " + std::to_string(s);
         std::filesystem::create_directories(DossierDonnees(m.NomTournoi));
     }
     // The Swiss series: the last one, after `avant` series of `taille`.
