@@ -289,6 +289,9 @@ void Form11::PlacerInterrupteurs() {
     Label2.Left = Label1.Left + k * 280 * E;
     Label2.Top = g.Top - Label2.Height - 100;
     Label2.Visible = serie_.suisse;
+    // These two size themselves to their caption, whatever width was set:
+    // a narrower label would wrap and hide the end of what it switches.
+    for (Label* l : {&Label1, &Label2}) l->Width = static_cast<float>(LargeurTexte(l->Font, l->Caption)) + 120;
 }
 
 void Form11::PreparerGrilleFigee() {

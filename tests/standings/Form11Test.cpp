@@ -192,6 +192,24 @@ TEST_F(ClassementTest, EntetesRangsOuNumerosEtCpOuClub) {
     EXPECT_EQ(Fenetre11().MSFlexGrid1.TextMatrix(0, 3), "   CP ");
 }
 
+TEST_F(ClassementTest, LesInterrupteursPrennentLaLargeurDeLeurLegende) {
+    // The two switches that size themselves show their whole caption, on a
+    // screen of either shape; " CP <=> Club" keeps its fixed width.
+    for (float e : {1.0f, 1.7f}) {
+        SuisseSeule(25);
+        m.EchelleVerticale = e;
+        m.EchelleHorizontale = e * 4 / 3;
+        Form11& f = Ouvrir();
+        for (const Label* l : {&f.Label1, &f.Label2}) {
+            Imprimante& p = services.Printer();
+            p.Font = l->Font;
+            const double texte = p.TextWidth(l->Caption);
+            EXPECT_FLOAT_EQ(l->Width, static_cast<float>(texte) + 120) << l->Caption << " " << e;
+        }
+        EXPECT_FLOAT_EQ(f.Label3.Width, 1000 * e);
+    }
+}
+
 TEST_F(ClassementTest, NavigationEntreLesSeries) {
     Tournoi(3, 8, 4);
     m.SerieCourante = 3;
