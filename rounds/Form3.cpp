@@ -175,6 +175,13 @@ void Form3::Disposer() {
     Command7.Visible = false;
     Command19.Left = gauche, Command19.Top = Command1.Top, Command19.Width = Command4.Width;
     Command19.Height = Command1.Height;
+    // The print buttons grow with both factors, so on a large wide screen the
+    // result-mode buttons would cover "Quitter": they then sit midway between.
+    const float basImpression = Command2.Top + Command2.Height;
+    if (Command6.Top + Command6.Height > Command19.Top) {
+        Command6.Top = (basImpression + Command19.Top - Command6.Height) / 2;
+        Command7.Top = Command6.Top;
+    }
     for (CommandButton* b : {&Command2, &Command20, &Command6, &Command7, &Command19}) Police_(*b, 9 * E);
 }
 

@@ -163,6 +163,20 @@ TEST_F(EnvironnementRondes, DispositionParTaille) {
     Form3& f = Ouvrir();
     EXPECT_EQ(f.MSFlexGrid1.Left, 4000);
     EXPECT_EQ(f.Command4.Left, 4000 + 8000 + 2000);
+    EXPECT_EQ(f.Command6.Top, 7380 + 300 * 1.33f + 100);
+
+    // On a wide screen of 1920 x 1080 the result-mode buttons stay clear of
+    // the print buttons above them and of "Quitter" below.
+    m.EchelleVerticale = 1.74f;
+    m.EchelleHorizontale = 1.33 * 1.74;
+    Tournoi(8, 3, 1);
+    Form3& g = Ouvrir();
+    for (const CommandButton* b : {&g.Command6, &g.Command7}) {
+        EXPECT_EQ(b->Top, g.Command6.Top);
+        EXPECT_GT(b->Top, g.Command2.Top + g.Command2.Height);
+        EXPECT_LT(b->Top + b->Height, g.Command19.Top);
+    }
+    EXPECT_EQ(g.Command19.Top, g.Command1.Top);
 }
 
 // Changing series saves the one shown, then replaces every board cell.
