@@ -1,5 +1,7 @@
 #include "standings/ImpressionClassement.h"
 
+#include <algorithm>
+
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "sheets/Impression.h"
@@ -13,8 +15,13 @@ const std::string TitreSerieUnique = "   Classement de la série unique ! ";
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-void Logo(Imprimante& p) {
-    if (auto logo = LireImageBmp(TrouverSansCasse(DossierProgramme(), "logoKW.Bmp"))) p.PaintPicture(*logo, 200, 200);
+// Paints the logo at the top left; returns its bottom edge (0 without a logo).
+float Logo(Imprimante& p) {
+    constexpr float Haut = 200;
+    const auto logo = LireImageBmp(TrouverSansCasse(DossierProgramme(), "logoKW.Bmp"));
+    if (!logo) return 0;
+    p.PaintPicture(*logo, 200, Haut);
+    return Haut + static_cast<float>(logo->hauteur) * TwipsParPixel;
 }
 
 std::string TitreImprime(const ModulePartage& m) {
@@ -128,7 +135,9 @@ void ImprimerListe(const ModulePartage& m, const SerieClassee& se, const MSFlexG
     if (se.n < 36) return;
     p.NewPage();
     p.SetOrientation(OrientationPaysage);
-    Logo(p);
+    // No title stands beside the logo on this page: the ranks begin below it,
+    // or the logo would hide the first ones.
+    p.CurrentY = std::max(p.CurrentY, Logo(p));
     for (int k = 36; k <= se.n; ++k) {
         const int joueur = m.OrdreClassement[Ix(k)];
         const int item = 3 * (joueur + m.DecalageSuisse) - 2;

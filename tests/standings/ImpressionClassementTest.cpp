@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "Classement.h"
+#include "common/Dossiers.h"
 #include "sheets/RessourcesParDefaut.h"
 #include "standings/ImpressionClassement.h"
 
@@ -149,6 +152,35 @@ TEST_F(ImpressionClassement, ListeDesGrandesSeriesSuissesSurUneOuDeuxPages) {
                 if (a.genre == ArticlePage::Genre::Texte && a.x == X(5)) ++lignes;
             EXPECT_EQ(lignes, c.lignesPage2);
         }
+    }
+}
+
+// The second page of the list has no title to stand beside the logo: its rank
+// lines begin below it, whatever the size of the organiser's logo.
+TEST_F(ImpressionClassement, ListeSurDeuxPagesHorsDuLogo) {
+    for (const int cote : {50, 120}) {
+        SCOPED_TRACE(cote);
+        InstallerRessourcesParDefaut();
+        std::ofstream(DossierProgramme() / "logoKW.Bmp", std::ios::binary)
+            << *FabriquerBmp(cote, cote, [](int, int) { return Couleur{0}; }).octets;
+        services.imprimante->documents.clear();
+        m = ModulePartage{};
+        m.EchelleVerticale = 1, m.EchelleHorizontale = 1;
+        m.NomTournoi = "Open";
+        SuisseSeule(41);
+        Ouvrir();
+        const DocumentImprime& d = Imprimer();
+        ASSERT_EQ(d.pages.size(), 2u);
+        const PageImprimee& deux = d.pages[1];
+        ASSERT_EQ(deux.articles.front().genre, ArticlePage::Genre::Image);
+        const ArticlePage& logo = deux.articles.front();
+        EXPECT_EQ(logo.y, 200);
+        for (const ArticlePage& a : deux.articles) {
+            if (a.genre != ArticlePage::Genre::Texte) continue;
+            SCOPED_TRACE(a.texte);
+            EXPECT_GE(a.y, logo.y + logo.hauteur);
+        }
+        EXPECT_TRUE(Article(deux, " 42 "));
     }
 }
 
