@@ -512,9 +512,11 @@ bool Form2::RetirerJoueur() {
     }
     LireMemoires(m_);
     if (CodeComposition(m_) != 0) {
+        // The removal empties the data folder, results included: the question
+        // says so, as the question of a late registration does.
         const int r = Svc().MsgBox(
-            "ATTENTION ! \r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! \r\r Confirmez "
-            "vous l'effacement ? ",
+            "ATTENTION ! \r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! "
+            "\r\rLes résultats déja enregistrés vont être effacés ! \r\r Confirmez vous l'effacement ? ",
             Msg::YesNoCancel + Msg::Critical);
         if (r != Msg::Yes) return false;
     }

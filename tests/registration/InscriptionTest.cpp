@@ -375,9 +375,10 @@ TEST_F(Inscription, RemovalInComposedTournamentAsks) {
     f.Command5.UtilisateurClique();
     EXPECT_TRUE(Existe(Tournoi() / "Albert"));
     EXPECT_EQ(m.TableJoueurs[1].EnTexte(), "Ancien");
+    // The question tells that the results go too, as they do.
     EXPECT_EQ(svc.boites.back().texte,
-              "ATTENTION ! \r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! \r\r Confirmez "
-              "vous l'effacement ? ");
+              "ATTENTION ! \r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! "
+              "\r\rLes résultats déja enregistrés vont être effacés ! \r\r Confirmez vous l'effacement ? ");
 
     svc.Repondre(Msg::Yes);
     f.Command5.UtilisateurClique();
