@@ -1,7 +1,10 @@
 #include "platform/qt/VuesControles.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +68,15 @@ void ChargerImageDe(const Controle& c, QLabel& l, EtatVue& etat) {
 void SynchroniserLabel(const Controle& c, QLabel& l) {
     QString t = LignesQt(c.Caption);
     if (l.text() != t) l.setText(t);
+    // Our fonts run a pixel or two wider than those the layouts were designed
+    // with: a one-line caption that overshoots a one-line label by so little
+    // keeps its line, losing those pixels, rather than wrapping onto a second
+    // line that the label has no room to show.
+    const QFontMetrics fm(l.font());
+    const int largeur = fm.horizontalAdvance(t);
+    const bool uneLigne = !t.contains(QLatin1Char('\n')) && l.height() < 2 * fm.lineSpacing() &&
+                          largeur > l.width() && largeur <= l.width() + std::max(3, l.width() / 40);
+    if (l.wordWrap() == uneLigne) l.setWordWrap(!uneLigne);
     Qt::Alignment a = Qt::AlignTop | AlignementHorizontal(static_cast<const Label&>(c).Alignment);
     if (l.alignment() != a) l.setAlignment(a);
     l.setFrameStyle(c.BorderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);

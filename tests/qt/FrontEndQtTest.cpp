@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -252,6 +253,28 @@ TEST_F(FrontEndQtTest, ClicSurUnBoutonChangeLeLibelle) {
     frontEnd->Synchroniser();
     QTest::keyClick(bouton, Qt::Key_Return);
     EXPECT_EQ(f.Label1.Caption, "Après");
+}
+
+// A caption a pixel wider than its one-line label keeps its line; one that
+// is plainly too wide wraps, as a label does.
+TEST_F(FrontEndQtTest, UnLibelleAPeinePlusLargeQueSonLabelGardeSaLigne) {
+    FenetreEssai& f = Montrer();
+    QLabel* label = Vue<QLabel>(f.Label1);
+    ASSERT_TRUE(label);
+    f.Label1.Caption = " Nom et prénom du joueur:";
+    const int largeur = QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(f.Label1.Caption.c_str()));
+    const float twips = 1500.0f / static_cast<float>(Pixels(0, 0, 1500, 1500).width());
+    struct Cas {
+        int pixels;
+        bool uneLigne;
+    };
+    for (const Cas c : {Cas{largeur - 1, true}, Cas{largeur + 10, false}, Cas{largeur - 30, false}}) {
+        f.Label1.Width = static_cast<float>(c.pixels) * twips;
+        frontEnd->Synchroniser();
+        SCOPED_TRACE(c.pixels - largeur);
+        ASSERT_EQ(label->width(), c.pixels);
+        EXPECT_EQ(label->wordWrap(), !c.uneLigne);
+    }
 }
 
 TEST_F(FrontEndQtTest, SaisieDansUneZoneDeTexte) {
