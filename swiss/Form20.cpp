@@ -447,11 +447,21 @@ void Form20::MSFlexGrid1_Scroll() {
     const bool large = m_.EchelleVerticale != static_cast<float>(m_.EchelleHorizontale);
     const int seuil = m_.NombreColonnesGrille - (large ? 16 : 10);
     MSFlexGrid2.Visible = MSFlexGrid1.LeftCol() <= seuil;
+    // The copy's totals follow their players' rows, or they would stand beside
+    // other players; while the heading row of the main grid still scrolls, the
+    // copy's fixed heading stands level with the main grid's first row shown.
+    if (miseANiveau_) return;
+    miseANiveau_ = true;
+    MSFlexGrid2.SetTopRow(MSFlexGrid1.TopRow() + (MSFlexGrid1.FixedRows() == 0 ? 1 : 0));
+    miseANiveau_ = false;
 }
 
 void Form20::MSFlexGrid2_Scroll() {
+    if (miseANiveau_) return;
+    miseANiveau_ = true;
     MSFlexGrid1.SetFixedRows(1);
     MSFlexGrid1.SetTopRow(MSFlexGrid2.TopRow());
+    miseANiveau_ = false;
 }
 
 void Form20::Command1_Click() {

@@ -63,4 +63,5 @@ private:
     // The saved grid was written for other dimensions: it is neither read nor
     // replaced.
     bool grilleRefusee_ = false;
+    bool miseANiveau_ = false;  // one grid's scroll is moving the other
 };

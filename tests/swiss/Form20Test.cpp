@@ -212,3 +212,21 @@ TEST_F(SerieSuisseTest, CouleursDesCellules) {
     EXPECT_EQ(f->MSFlexGrid2.CelluleEn(4, 0)->fond, 0xEFB070u);
     EXPECT_EQ(f->MSFlexGrid2.CelluleEn(4, 1)->fond, 0xFF8001u);
 }
+
+// The copy grid's totals stay beside their players whichever grid is scrolled.
+TEST_F(SerieSuisseTest, LesDeuxGrillesDefilentAuMemeNiveau) {
+    Preparer(41, 7);
+    Form20* f = Ouvrir();
+    auto& g1 = f->MSFlexGrid1;
+    auto& g2 = f->MSFlexGrid2;
+    ASSERT_EQ(g1.FixedRows(), 0);
+    g1.SetTopRow(10);  // the heading row scrolled away: row 11 stands below the copy's heading
+    EXPECT_EQ(g2.TopRow(), 11);
+    EXPECT_EQ(g1.TopRow(), 10);
+    g2.SetTopRow(20);  // from now on the main grid keeps its heading row
+    EXPECT_EQ(g1.FixedRows(), 1);
+    EXPECT_EQ(g1.TopRow(), 20);
+    g1.SetTopRow(30);
+    EXPECT_EQ(g2.TopRow(), 30);
+    EXPECT_EQ(g1.TopRow(), 30);
+}
