@@ -20,13 +20,6 @@ namespace {
 constexpr Couleur Orange = 0xFF8000, VertClair = 0x80FF80, Cyan = 0x00FFFF, Jaune = 0xFFFF01;
 const std::string Attention = "                              ATTENTION !";
 
-void Police_(Controle& c, float taille, bool gras, bool italique) {
-    c.Font.Name = "Arial";
-    c.Font.Size = taille;
-    c.Font.Bold = gras;
-    c.Font.Italic = italique;
-}
-
 struct Colonne {
     const char* entete;
     float largeur;
@@ -56,24 +49,24 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command5.Caption = "Enregistrer la Numérotation";
     Command8.Caption = "Quitter";
     for (CommandButton* b : {&Command1, &Command7, &Command2, &Command4, &Command3, &Command5, &Command8})
-        Police_(*b, 10, true, true);
+        PoliceArial(*b, 10, true, true);
     Command4.Visible = false;
     Command5.Visible = false;
 
     Frame1.Visible = false;
     Frame1.SetBackColor(Orange);
-    Police_(Frame1, 12, true, true);
+    PoliceArial(Frame1, 12, true, true);
     Frame1.Width = 5295;
     Frame1.Height = 1575;
     Label1.Caption = " Combien de Rondes ?";
     Label1.SetBackColor(Orange);
-    Police_(Label1, 12, true, true);
+    PoliceArial(Label1, 12, true, true);
     Label1.Left = 120, Label1.Top = 600, Label1.Width = 2700, Label1.Height = 375;
     Text2.SetBackColor(VertClair);
-    Police_(Text2, 18, true, true);
+    PoliceArial(Text2, 18, true, true);
     Text2.Left = 2940, Text2.Top = 480, Text2.Width = 975, Text2.Height = 615;
     Command6.Caption = "O K";
-    Police_(Command6, 14.25f, true, false);
+    PoliceArial(Command6, 14.25f, true, false);
     Command6.Left = 4080, Command6.Top = 480, Command6.Width = 975, Command6.Height = 615;
 
     // The hidden typing box of the manual numbering, in the top left corner.

@@ -9,13 +9,6 @@
 namespace {
 constexpr Couleur VertClair = 0x80FF80, Orange = 0xFFC080, Cyan = 0x00FFFF, BleuCiel = 0x80FFFF, Jaune = 0xFFFF80;
 
-void Police_(Controle& c, float taille, bool gras = false, bool italique = false) {
-    c.Font.Name = "Arial";
-    c.Font.Size = taille;
-    c.Font.Bold = gras;
-    c.Font.Italic = italique;
-}
-
 const char* const CaptionOuvrir = " Ouvrir le dossier :  ";
 const char* const CaptionCreer = " Créer le dossier :  ";
 const char* const Indication = " 30 caractères maxi, espaces compris ! ";
@@ -32,40 +25,40 @@ Form1::Form1(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
         "   Indiquez un nom pour le tournoi que vous voulez créer ou        Choisissez dans la liste ci-contre celui "
         "que vous voulez ouvrir et  cliquez dessus pour valider votre choix.";
     Label2.SetBackColor(VertClair);
-    Police_(Label2, 12);
+    PoliceArial(Label2, 12);
     Label1.Caption = "     Il n'y a aucun fichier sélectionné";
     Label1.SetBackColor(Orange);
-    Police_(Label1, 12);
+    PoliceArial(Label1, 12);
     Label1.Visible = false;
     Command2.Caption = "Supprimer le fichier sélectionné";
-    Police_(Command2, 9.75f, true, true);
+    PoliceArial(Command2, 9.75f, true, true);
     Label3.Caption = "    Choisissez le fichier à ouvrir                  dans la liste ci-dessous";
     Label3.SetBackColor(VertClair);
-    Police_(Label3, 12);
+    PoliceArial(Label3, 12);
     List1.SetBackColor(Cyan);
-    Police_(List1, 9, true);
+    PoliceArial(List1, 9, true);
     Label4.Caption = " Intitulé du tournoi";
     Label4.SetBackColor(VertClair);
-    Police_(Label4, 12);
+    PoliceArial(Label4, 12);
     Label6.Caption = " Intitulé des séries:";
     Label6.SetBackColor(VertClair);
-    Police_(Label6, 12);
+    PoliceArial(Label6, 12);
     Text1.BorderStyle = false;
     Text1.SetBackColor(Cyan);
-    Police_(Text1, 12);
+    PoliceArial(Text1, 12);
     Command1.Caption = "Ouvrir le fichier sélectionné ";
-    Police_(Command1, 9.75f, true, true);
+    PoliceArial(Command1, 9.75f, true, true);
     Command3.Caption = "Quitter";
-    Police_(Command3, 9.75f, true, true);
+    PoliceArial(Command3, 9.75f, true, true);
     List2.SetBackColor(Cyan);
-    Police_(List2, 8.25f, true);
+    PoliceArial(List2, 8.25f, true);
     Label5.Caption = "  Cliquez sur une des listes ci-dessus pour choisir ou modifier l'ordre d'appellation des séries !";
     Label5.SetBackColor(Orange);
     Label5.Font = Font;
 
     Frame1.Caption = "Saisissez vos Noms de Séries perso";
     Frame1.SetBackColor(BleuCiel);
-    Police_(Frame1, 9, true, true);
+    PoliceArial(Frame1, 9, true, true);
     Frame1.Visible = false;
     Frame1.Width = 3855;
     Frame1.Height = 5295;
@@ -93,10 +86,10 @@ Form1::Form1(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     }
     Command4.Caption = "Abandon";
     Command4.Left = 360, Command4.Top = 4800, Command4.Width = 1455, Command4.Height = 375;
-    Police_(Command4, 9, true, true);
+    PoliceArial(Command4, 9, true, true);
     Command5.Caption = "O.K";
     Command5.Left = 2160, Command5.Top = 4800, Command5.Width = 1215, Command5.Height = 375;
-    Police_(Command5, 9, true, true);
+    PoliceArial(Command5, 9, true, true);
 
     Command3.Click = [this] { App().Quitter(); };
     Command2.LostFocus = [this] { Label1.Visible = false; };

@@ -39,6 +39,13 @@ Image::Image(Fenetre& f, std::string nom, Controle* c) : Controle(f, std::move(n
 PictureBox::PictureBox(Fenetre& f, std::string nom, Controle* c)
     : Controle(f, std::move(nom), GenreControle::PictureBox, c) {}
 
+void PoliceArial(Controle& c, float taille, bool gras, bool italique) {
+    c.Font.Name = "Arial";
+    c.Font.Size = taille;
+    c.Font.Bold = gras;
+    c.Font.Italic = italique;
+}
+
 int CaractereTape(int keyCode, int keyAscii) {
     return keyAscii != 0 && keyCode >= '0' && keyCode <= '9' ? keyCode : keyAscii;
 }

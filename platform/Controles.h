@@ -91,6 +91,9 @@ private:
     unsigned revision_ = 0;
 };
 
+// Arial at this size: the font the windows give most of their controls.
+void PoliceArial(Controle& c, float taille, bool gras = false, bool italique = false);
+
 class Label : public Controle {
 public:
     Label(Fenetre& f, std::string nom, Controle* conteneur = nullptr);

@@ -25,13 +25,6 @@ const char* const PasInscrit = " Ce joueur n'est pas inscrit !  ";
 const char* const Attention = "                     ATTENTION ! ";
 const char* const SansLesInscrits = "la composition et les résultats enregistrés ne sont plus ceux des inscrits ! ";
 
-void Police_(Controle& c, float taille, bool gras = false, bool italique = false) {
-    c.Font.Name = "Arial";
-    c.Font.Size = taille;
-    c.Font.Bold = gras;
-    c.Font.Italic = italique;
-}
-
 void Placer(Controle& c, float top, float left, float width, float height) {
     c.Top = top;
     c.Left = left;
@@ -57,60 +50,60 @@ Form2::Form2(Application& app, ModulePartage& m)
                                   {&Label3, " Capital points:"}, {&Label21, " Numéro de licence:"}}) {
         label->Caption = caption;
         label->SetBackColor(Vert);
-        Police_(*label, 9.75f, true);
+        PoliceArial(*label, 9.75f, true);
     }
     for (auto [texte, couleur] : {std::pair{&Text1, Cyan}, {&Text2, Olive}, {&Text3, Orange}, {&Text10, Olive}}) {
         texte->BorderStyle = false;
         texte->SetBackColor(couleur);
-        Police_(*texte, 12);
+        PoliceArial(*texte, 12);
     }
     Label17.Caption = " Ce joueur est déja enregistré";
     Label17.SetBackColor(Jaune);
-    Police_(Label17, 14.25f, true, true);
+    PoliceArial(Label17, 14.25f, true, true);
     Label17.Visible = false;
     Label22.SetBackColor(VertClair);
-    Police_(Label22, 9.75f, true);
+    PoliceArial(Label22, 9.75f, true);
     List1.SetBackColor(VertClair);
-    Police_(List1, 8.25f, true);
+    PoliceArial(List1, 8.25f, true);
     Command1.Caption = CaptionInscrire;
     Command5.Caption = "Supprimer l'inscription sélectionnée";
     Command3.Caption = " <<< Choix du tournoi ";
     Command7.Caption = "Imprimer la liste des joueurs";
     Command18.Caption = "Quitter ";
-    for (auto* b : {&Command1, &Command5, &Command3, &Command7, &Command18}) Police_(*b, 12, true, true);
+    for (auto* b : {&Command1, &Command5, &Command3, &Command7, &Command18}) PoliceArial(*b, 12, true, true);
     Label20.SetBackColor(Cyan);
-    Police_(Label20, 9.75f, true);
+    PoliceArial(Label20, 9.75f, true);
     Command4.Caption = "Nationale";
     Command6.Caption = "Régionale";
-    Police_(Command4, 9.75f, true, true);
-    Police_(Command6, 9.75f, true, true);
+    PoliceArial(Command4, 9.75f, true, true);
+    PoliceArial(Command6, 9.75f, true, true);
     Label6.SetBackColor(CyanClair);
-    Police_(Label6, 11.25f, true, true);
+    PoliceArial(Label6, 11.25f, true, true);
     List2.SetBackColor(Cyan);
-    Police_(List2, 8.25f, true);
+    PoliceArial(List2, 8.25f, true);
     Text11.MultiLine = true;
     Text11.SetBackColor(Cyan);
-    Police_(Text11, 14.25f, true, true);
+    PoliceArial(Text11, 14.25f, true, true);
     Label5.SetBackColor(Jaune);
-    Police_(Label5, 12, true);
+    PoliceArial(Label5, 12, true);
     Text12.BorderStyle = false;
     Text12.SetBackColor(VertClair);
-    Police_(Text12, 12);
+    PoliceArial(Text12, 12);
     Text12.Visible = false;
     Text13.Visible = false;
 
     Command8.Caption = "Imprimer la fiche  du joueur";
-    Police_(Command8, 9.75f, true, true);
+    PoliceArial(Command8, 9.75f, true, true);
     Command16.Caption = "Avec bordure";
     Command21.Caption = "Sans bordure";
     for (auto* b : {&Command16, &Command21}) {
         b->SetBackColor(Orange);
-        Police_(*b, 9, true, true);
+        PoliceArial(*b, 9, true, true);
         b->Visible = false;
     }
     Frame2.Caption = "Quel est le titre du Joueur ?";
     Frame2.SetBackColor(VertClair);
-    Police_(Frame2, 9.75f, true);
+    PoliceArial(Frame2, 9.75f, true);
     Frame2.Visible = false;
     const std::array<std::pair<CommandButton*, const char*>, 7> titres = {{{&Command9, "M. Fédéral"},
                                                                             {&Command10, "M. National"},
@@ -122,7 +115,7 @@ Form2::Form2(Application& app, ModulePartage& m)
     for (auto [b, caption] : titres) {
         b->Caption = caption;
         b->SetBackColor(Orange);
-        Police_(*b, 9, true, true);
+        PoliceArial(*b, 9, true, true);
     }
     for (auto* b : {&Command11, &Command12, &Command13}) {
         b->Font = Font;
@@ -130,33 +123,33 @@ Form2::Form2(Application& app, ModulePartage& m)
     }
     Frame3.Caption = "Frame3";
     Frame3.SetBackColor(VertClair);
-    Police_(Frame3, 9.75f, true);
+    PoliceArial(Frame3, 9.75f, true);
     Frame3.Visible = false;
     Label4.Caption =
         " Retournez la feuille dans l'imprimante  puis cliquez sur 2ème passage pour une impression tête-bèche ";
     Label4.SetBackColor(VertClair);
-    Police_(Label4, 11.25f, true);
+    PoliceArial(Label4, 11.25f, true);
     Command19.Caption = "2ème passage";
     Command20.Caption = "Non";
     for (auto* b : {&Command19, &Command20}) {
         b->SetBackColor(Orange);
-        Police_(*b, 9, true, true);
+        PoliceArial(*b, 9, true, true);
     }
     Picture1.Visible = Picture2.Visible = false;
 
     List3.SetBackColor(VertClair);
-    Police_(List3, 9, true);
+    PoliceArial(List3, 9, true);
     Command17.Caption = "OK";
     Command17.SetBackColor(Orange);
-    Police_(Command17, 12, true, true);
+    PoliceArial(Command17, 12, true, true);
     Frame1.Caption = "Combien de rondes ?";
     Frame1.SetBackColor(Orange);
-    Police_(Frame1, 11.25f, true);
+    PoliceArial(Frame1, 11.25f, true);
     Frame1.Visible = false;
     Text4.SetBackColor(VertClair);
-    Police_(Text4, 15.75f, true);
+    PoliceArial(Text4, 15.75f, true);
     Command2.Caption = "OK";
-    Police_(Command2, 11.25f, true);
+    PoliceArial(Command2, 11.25f, true);
 
     // The entry fields keep the shared entry values in step.
     Text1.Change = [this] {

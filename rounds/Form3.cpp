@@ -17,13 +17,6 @@ constexpr Couleur Gris = 0x808080, Jaune = 0xFFFF00, Cyan = 0x00FFFF, Vert = 0x0
 const std::string Attention = "                              ATTENTION !";
 constexpr int CodeClassement = 11, CodeSuisse = 20;
 
-void Police_(Controle& c, float taille) {
-    c.Font.Name = "Arial";
-    c.Font.Size = taille;
-    c.Font.Bold = true;
-    c.Font.Italic = true;
-}
-
 std::string Ordinal(int k) { return std::to_string(k) + (k == 1 ? "ère" : "ème"); }
 }  // namespace
 
@@ -137,13 +130,13 @@ void Form3::Disposer() {
     Label1.Left = 6500 * H, Label1.Top = 750 * E;
     Label1.Font.Size = 12 * E;
     Command1.Left = 500 * E, Command1.Top = 8400 * E, Command1.Width = 3000 * E, Command1.Height = 300 * E;
-    Police_(Command1, 10 * E);
+    PoliceArial(Command1, 10 * E, true, true);
     Command18.Left = 3700 * E, Command18.Top = Command1.Top, Command18.Width = 3000 * E;
     Command18.Height = Command1.Height;
-    Police_(Command18, 9 * E);
+    PoliceArial(Command18, 9 * E, true, true);
     Command3.Left = 7000 * E, Command3.Top = Command1.Top, Command3.Width = Command1.Width;
     Command3.Height = Command1.Height;
-    Police_(Command3, Command1.Font.Size);
+    PoliceArial(Command3, Command1.Font.Size, true, true);
 
     MSFlexGrid1.Left = (large ? 4000 : 2000) * E;
     MSFlexGrid1.Top = 1200 * E;
@@ -158,7 +151,7 @@ void Form3::Disposer() {
         b->Top = precedent ? precedent->Top + precedent->Height + 80 * E : 1800 * E;
         b->Width = 1600 * E;
         b->Height = Command1.Height;
-        Police_(*b, 9 * E);
+        PoliceArial(*b, 9 * E, true, true);
         if (k >= 3) b->Visible = m_.NombreSeries >= k;
         precedent = b;
     }
@@ -182,7 +175,7 @@ void Form3::Disposer() {
         Command6.Top = (basImpression + Command19.Top - Command6.Height) / 2;
         Command7.Top = Command6.Top;
     }
-    for (CommandButton* b : {&Command2, &Command20, &Command6, &Command7, &Command19}) Police_(*b, 9 * E);
+    for (CommandButton* b : {&Command2, &Command20, &Command6, &Command7, &Command19}) PoliceArial(*b, 9 * E, true, true);
 }
 
 void Form3::PreparerGrille() {

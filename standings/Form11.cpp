@@ -15,13 +15,6 @@ constexpr Couleur FondRang = 0xAA0001, FondNumero = 0xFFC001, FondNom = 0xFF8001
                   FondTotal = 0xFFFF80, FondDepartage = 0x80FF80, FondDep = 0xFFC080;
 const std::string SerieUnique = "   Classement de la série unique ! ";
 
-void Police_(Controle& c, float taille, bool gras, bool italique) {
-    c.Font.Name = "Arial";
-    c.Font.Size = taille;
-    c.Font.Bold = gras;
-    c.Font.Italic = italique;
-}
-
 void Colorer(MSFlexGrid& g, int r, int c, Couleur fond) {
     g.SetRow(r);
     g.SetCol(c);
@@ -45,15 +38,15 @@ Form11::Form11(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Text2.SetBackColor(0x804000);
     Text2.ForeColor = Cyan;
     Text2.BorderStyle = false;
-    Police_(Text2, 12, true, true);
+    PoliceArial(Text2, 12, true, true);
 
-    for (CommandButton* b : {&Command1, &Command6, &Command5}) Police_(*b, 8.25f, true, true);
-    Police_(Command2, 11.25f, true, false);
-    for (CommandButton* b : {&Command7, &Command4, &Command8}) Police_(*b, 9.75f, true, true);
+    for (CommandButton* b : {&Command1, &Command6, &Command5}) PoliceArial(*b, 8.25f, true, true);
+    PoliceArial(Command2, 11.25f, true, false);
+    for (CommandButton* b : {&Command7, &Command4, &Command8}) PoliceArial(*b, 9.75f, true, true);
 
     // The validation button and the capture boxes stay where they are designed.
     Command3.Caption = "Cliquez içi pour valider le départage";
-    Police_(Command3, 9.75f, true, true);
+    PoliceArial(Command3, 9.75f, true, true);
     Command3.Left = 13500, Command3.Top = 690, Command3.Width = 1635, Command3.Height = 1065;
     Command3.Visible = false;
     for (TextBox* t : {&Text1, &Text3}) {
@@ -70,7 +63,7 @@ Form11::Form11(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     for (Label* l : {&Label1, &Label2, &Label3}) {
         l->ForeColor = Blanc;
         l->SetBackColor(0x0000C0);
-        Police_(*l, 8.25f, true, true);
+        PoliceArial(*l, 8.25f, true, true);
     }
 
     Command1.Click = [this] { Command1_Click(); };
