@@ -46,6 +46,11 @@ void Fenetre::Cls() {
     CurrentY = 0;
 }
 
+void Fenetre::Annoncer(std::string texte) {
+    avis_ = std::move(texte);
+    ++revisionAvis_;
+}
+
 Controle* Fenetre::ControleNomme(const std::string& nom) const {
     for (Controle* c : controles_)
         if (c->Nom() == nom) return c;

@@ -56,6 +56,14 @@ public:
     // Print items added since, so the front end can repaint.
     unsigned RevisionImprimes() const { return revisionImprimes_; }
 
+    // A short notice shown over the window for a few seconds, saying what an
+    // action did and where its result went; it asks nothing and goes by
+    // itself, so that result entry goes on undisturbed. The latest one is kept.
+    void Annoncer(std::string texte);
+    const std::string& Avis() const { return avis_; }
+    // Bumped at each notice, the same text again included.
+    unsigned RevisionAvis() const { return revisionAvis_; }
+
     const std::vector<Controle*>& Controles() const { return controles_; }
     Controle* ControleNomme(const std::string& nom) const;
 
@@ -94,4 +102,6 @@ private:
     std::vector<Controle*> controles_;
     std::vector<ElementImprime> imprimes_;
     unsigned revisionImprimes_ = 0;
+    std::string avis_;
+    unsigned revisionAvis_ = 0;
 };

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/Application.h"
 #include "platform/qt/FrontEndQt.h"
@@ -24,6 +26,54 @@ FenetreQt::FenetreQt(FrontEndQt& frontEnd, Fenetre& modele)
     // The offscreen platform draws a frame of its own; the model counts none
     // there, so that a rendered window is the size the model laid it out for.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) setWindowFlag(Qt::FramelessWindowHint);
+
+    // The notice stands over the controls and lets the mouse through to them.
+    avis_ = new QLabel(this);
+    avis_->setObjectName(QStringLiteral("avis"));
+    avis_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    avis_->setFocusPolicy(Qt::NoFocus);
+    avis_->setTextFormat(Qt::PlainText);
+    avis_->setWordWrap(true);
+    avis_->setAlignment(Qt::AlignCenter);
+    avis_->setAutoFillBackground(true);
+    QPalette couleurs = avis_->palette();
+    couleurs.setColor(QPalette::Window, QColor(0xFF, 0xF6, 0xC8));
+    couleurs.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    avis_->setPalette(couleurs);
+    avis_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    avis_->setLineWidth(2);
+    avis_->setMargin(10);
+    QFont police = avis_->font();
+    police.setPointSizeF(11);
+    police.setBold(true);
+    avis_->setFont(police);
+    avis_->hide();
+    finAvis_ = new QTimer(this);
+    finAvis_->setSingleShot(true);
+    connect(finAvis_, &QTimer::timeout, avis_, &QWidget::hide);
+}
+
+QLabel* FenetreQt::AvisVisible() const { return avis_->isHidden() ? nullptr : avis_; }
+
+void FenetreQt::MontrerAvis() {
+    revisionAvis_ = modele_->RevisionAvis();
+    avis_->setText(LignesQt(modele_->Avis()));
+    PlacerAvis();
+    avis_->show();
+    avis_->raise();
+    finAvis_->start(dureeAvis);
+}
+
+void FenetreQt::PlacerAvis() {
+    // Across the lower part of the window, clear of its edges, where the eye
+    // falls after pressing a button; a long text wraps.
+    const int bords = 2 * (avis_->margin() + avis_->frameWidth()) + 2;
+    int texte = 0;
+    for (const QString& ligne : avis_->text().split(QLatin1Char('\n')))
+        texte = std::max(texte, avis_->fontMetrics().horizontalAdvance(ligne));
+    const int largeur = std::min(std::max(200, width() * 3 / 5), texte + bords);
+    avis_->resize(largeur, avis_->heightForWidth(largeur));
+    avis_->move((width() - avis_->width()) / 2, std::max(0, height() - avis_->height() - height() / 8));
 }
 
 void FenetreQt::Abandonner() { modele_ = nullptr; }
@@ -65,6 +115,7 @@ void FenetreQt::Empiler() {
     for (const Controle* conteneur : conteneurs)
         for (const Controle* c : modele_->Pile(conteneur))
             if (QWidget* w = VueDe(c)) w->raise();
+    avis_->raise();
 }
 
 void FenetreQt::Relier(Controle& c, QWidget& w) {
@@ -121,6 +172,8 @@ void FenetreQt::Synchroniser(const Echelle& e) {
     CreerVues();
     for (auto& [c, v] : vues_)
         if (v.widget) SynchroniserVue(*c, *v.widget, v.etat, e);
+
+    if (modele_->RevisionAvis() != revisionAvis_) MontrerAvis();
 
     std::string surface = SignatureSurface();
     if (surface != surface_) {
@@ -183,6 +236,11 @@ void FenetreQt::paintEvent(QPaintEvent*) {
         // The model places a printed text by its top left corner.
         p.drawText(QPointF(echelle_.X(e.x), echelle_.Y(e.y) + p.fontMetrics().ascent()), Q(e.texte));
     }
+}
+
+void FenetreQt::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!avis_->isHidden()) PlacerAvis();
 }
 
 void FenetreQt::mouseReleaseEvent(QMouseEvent* e) {

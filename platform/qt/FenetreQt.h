@@ -13,6 +13,8 @@
 #include "platform/qt/VuesControles.h"
 
 class FrontEndQt;
+class QLabel;
+class QTimer;
 
 class FenetreQt : public QWidget {
 public:
@@ -27,9 +29,14 @@ public:
     // Shows the model's state: caption, colours, controls, printed texts.
     void Synchroniser(const Echelle& e);
     QWidget* VueDe(const Controle* c) const;
+    // The window's notice while it is shown, nullptr once it has gone.
+    QLabel* AvisVisible() const;
+    // How long a notice stays, in milliseconds.
+    int dureeAvis = 5000;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -49,6 +56,8 @@ private:
     const QPixmap& Image(const std::string& chemin);
     // Stacks the widgets in the model's order.
     void Empiler();
+    void MontrerAvis();
+    void PlacerAvis();
 
     FrontEndQt& frontEnd_;
     Fenetre* modele_;
@@ -60,4 +69,7 @@ private:
     std::string surface_;
     bool renvoi_ = false;  // a key event we send again with another character
     bool apresDoubleClic_ = false;
+    QLabel* avis_ = nullptr;
+    QTimer* finAvis_ = nullptr;
+    unsigned revisionAvis_ = 0;
 };

@@ -255,6 +255,31 @@ TEST_F(FrontEndQtTest, ClicSurUnBoutonChangeLeLibelle) {
     EXPECT_EQ(f.Label1.Caption, "Après");
 }
 
+// A notice shows over the controls without taking the mouse or the focus,
+// inside the window, and goes by itself; a second one replaces the first.
+TEST_F(FrontEndQtTest, UnAvisSAfficheEtSEnVaSeul) {
+    FenetreEssai& f = Montrer();
+    FenetreQt* fenetre = frontEnd->WidgetDe(f);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(fenetre->AvisVisible(), nullptr);
+    fenetre->dureeAvis = 50;
+    f.Text1.SetFocus();
+    frontEnd->Livrer([&] { f.Annoncer("Classement transféré vers CLASSEMENTS.xlsx"); });
+    QLabel* avis = fenetre->AvisVisible();
+    ASSERT_NE(avis, nullptr);
+    EXPECT_EQ(avis->text(), QStringLiteral("Classement transféré vers CLASSEMENTS.xlsx"));
+    EXPECT_TRUE(fenetre->rect().contains(avis->geometry()));
+    EXPECT_GE(avis->width(), avis->fontMetrics().horizontalAdvance(avis->text()));
+    EXPECT_TRUE(avis->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(f.Text1.AFocus());
+
+    // The same text again is a new notice: it shows anew.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->AvisVisible(); }, 2000));
+    frontEnd->Livrer([&] { f.Annoncer("Classement transféré vers CLASSEMENTS.xlsx"); });
+    EXPECT_NE(fenetre->AvisVisible(), nullptr);
+    EXPECT_EQ(f.Avis(), "Classement transféré vers CLASSEMENTS.xlsx");
+}
+
 // A caption a pixel wider than its one-line label keeps its line; one that
 // is plainly too wide wraps, as a label does.
 TEST_F(FrontEndQtTest, UnLibelleAPeinePlusLargeQueSonLabelGardeSaLigne) {
