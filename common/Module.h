@@ -8,6 +8,13 @@
 
 #include "common/FichierSequentiel.h"
 
+// The format codes that TailleSerie and TailleSerieChoisie hold beside the
+// series sizes 4 to 12 (item 500 of the player table saves the same code).
+constexpr int CodeSerieUnique = 30;      // a single all-play-all series
+constexpr int CodeSuisseIntegral = 100;  // a single Swiss series
+// DerniereTouche when no key has been typed since the last click.
+constexpr int AucuneTouche = 144;
+
 template <typename T, std::size_t Series, std::size_t Places>
 using Table2 = std::array<std::array<T, Places>, Series>;
 
@@ -96,11 +103,11 @@ struct ModulePartage {
     // For each place (1 to 160), the player (by CP order) shown there: the
     // registration rank as composed, the typed order of a manual numbering.
     std::array<int, 161> NumerosJoueurs{};
-    // The grid cell being typed into by hand, the last key typed (144 none)
+    // The grid cell being typed into by hand, the last key typed
     // and the digits typed so far.
     int LigneSaisie = 0;
     int ColonneSaisie = 0;
-    int DerniereTouche = 144;
+    int DerniereTouche = AucuneTouche;
     std::string Tampon7;
 
     // --- Round-table window -------------------------------------------------------

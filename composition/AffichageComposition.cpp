@@ -38,7 +38,7 @@ void RemplirGrilleComposition(ModulePartage& m, MSFlexGrid& g) {
         ++j;
     };
 
-    if (S == 30) {
+    if (S == CodeSerieUnique) {
         g.SetTextMatrix(1, 0, "       Série unique ");
         if (!m.NumerotationManuelle)
             for (int p = 1; p <= m.NombreJoueurs; ++p) g.SetTextMatrix(p + 1, 1, Trois(std::to_string(p)));
@@ -61,7 +61,7 @@ void RemplirGrilleComposition(ModulePartage& m, MSFlexGrid& g) {
 }
 
 int SerieDeLaLigne(int ligne, int s) {
-    if (s == 30 || s <= 0 || ligne < 1) return 0;
+    if (s == CodeSerieUnique || s <= 0 || ligne < 1) return 0;
     if (ligne > 12 * (s + 1)) return 12;
     return (ligne + s) / (s + 1);
 }

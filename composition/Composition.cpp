@@ -125,7 +125,7 @@ void RemplirTableEnOrdreCp(ModulePartage& m, const std::vector<FicheJoueur>& tri
 
 IssueComposition ComposerSeries(ModulePartage& m, Services& svc) {
     const int S = m.TailleSerie;
-    const bool unique = S == 30;
+    const bool unique = S == CodeSerieUnique;
     const bool enregistree = CompositionEnregistree(m.NomTournoi);
     if (unique) {
         m.SerieSuisse = 0;

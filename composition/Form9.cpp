@@ -119,7 +119,7 @@ void Form9::Load() {
         Command5.Visible = true;
     }
     const int S = m_.TailleSerie;
-    if (S == 4 || S == 6 || S == 8 || S == 10 || S == 12 || S == 30) {
+    if (S == 4 || S == 6 || S == 8 || S == 10 || S == 12 || S == CodeSerieUnique) {
         const IssueComposition issue = ComposerSeries(m_, Svc());
         composee_ = issue != IssueComposition::NonComposee;
         if (composee_) AfficherComposition();
@@ -137,7 +137,7 @@ void Form9::Disposer() {
     Command7.Left = Command1.Left + Command1.Width + 100 * E, Command7.Top = Command1.Top;
     Command7.Width = 1.5f * Command1.Width, Command7.Height = Command1.Height;
     Command7.Font.Size = Command1.Font.Size;
-    Command7.Visible = m_.TailleSerie != 30;
+    Command7.Visible = m_.TailleSerie != CodeSerieUnique;
     Command2.Left = Command7.Left + Command7.Width + 100 * E, Command2.Top = Command1.Top;
     Command2.Width = Command1.Width, Command2.Height = Command1.Height;
     Command2.Font.Size = Command1.Font.Size;
@@ -247,7 +247,7 @@ void Form9::AfficherComposition() {
     Print(m_.NomTournoi);
     CurrentX = MSFlexGrid1.Left;
     CurrentY = 550 * E;
-    if (S != 30) Print("Conposition des séries de  " + std::to_string(S) + "  Participants !  ");
+    if (S != CodeSerieUnique) Print("Conposition des séries de  " + std::to_string(S) + "  Participants !  ");
     else Print("Joueurs composant la série de  " + std::to_string(m_.NombreJoueurs) + "  participants ");
 
     if (m_.RondesPrevues == 0 && m_.SerieSuisse >= 1) {
@@ -353,7 +353,7 @@ void Form9::MSFlexGrid1_Click() {
             m_.LigneSaisie = g.Row();
             g.SetCol(1);
             g.SetText("");
-            m_.DerniereTouche = 144;
+            m_.DerniereTouche = AucuneTouche;
             m_.Tampon7.clear();
             ligneChoisie_ = m_.LigneSaisie;
             Text1.SetText("  ");

@@ -28,7 +28,7 @@ std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& g, Imp
     p.SetFontBold(false);
 
     for (int k = 1; k <= m.NombreSeries; ++k) {
-        const int derniere = (k == m.SerieSuisse || S == 30) ? m.NombreLignesGrille - 1 : k * (S + 1);
+        const int derniere = (k == m.SerieSuisse || S == CodeSerieUnique) ? m.NombreLignesGrille - 1 : k * (S + 1);
         for (int r = (k - 1) * S + indice; r <= derniere; ++r) {
             p.SetFontBold(true);
             p.Tab(5), p.Ecrire(g.TextMatrix(r, 0));
@@ -44,7 +44,7 @@ std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& g, Imp
         bool fin = false;
         for (int seuil = 1; seuil <= 6 && !fin; ++seuil) {
             // A page is begun only for a series still to come: none after the last.
-            if (S * indice > 24 * seuil && page == seuil && S != 30 && k < m.NombreSeries) {
+            if (S * indice > 24 * seuil && page == seuil && S != CodeSerieUnique && k < m.NombreSeries) {
                 p.NewPage();
                 page = seuil + 1;
                 p.Print();

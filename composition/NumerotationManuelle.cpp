@@ -43,7 +43,7 @@ struct LigneLue {
 
 std::optional<PlaceLigne> PlaceDeLaLigne(int ligne, int taille, int serieSuisse) {
     if (ligne < 2) return std::nullopt;
-    if (taille == 30) {
+    if (taille == CodeSerieUnique) {
         if (ligne > 25) return std::nullopt;
         return PlaceLigne{1, ligne - 1};
     }
@@ -64,7 +64,7 @@ std::string TexteSaisiDansLaCellule(const std::string& texteSaisie) {
 }
 
 std::string NomSerieMessage(const ModulePartage& m, int serie) {
-    if (m.TailleSerie == 30 || (serie == 1 && m.NombreSeries == 1 && m.SerieSuisse == 0)) return "la série unique";
+    if (m.TailleSerie == CodeSerieUnique || (serie == 1 && m.NombreSeries == 1 && m.SerieSuisse == 0)) return "la série unique";
     if (serie < 1 || serie > 12) return "la série";
     std::string nom = std::string("la ") + Ordinaux[serie] + " série";
     if (serie == m.SerieSuisse) nom += " (système suisse)";
@@ -73,8 +73,8 @@ std::string NomSerieMessage(const ModulePartage& m, int serie) {
 
 std::optional<RefusNumerotation> AppliquerNumerotation(ModulePartage& m, const MSFlexGrid& g) {
     const int S = m.TailleSerie;
-    if (S != 30 && !TailleDeSeries(S)) return RefusNumerotation{0, "aucune composition n'est affichée"};
-    const int suisse = S == 30 ? 0 : SerieSuisseFinale(m);
+    if (S != CodeSerieUnique && !TailleDeSeries(S)) return RefusNumerotation{0, "aucune composition n'est affichée"};
+    const int suisse = S == CodeSerieUnique ? 0 : SerieSuisseFinale(m);
 
     // The rows that show a player, series by series.
     std::vector<std::vector<LigneLue>> series(13);
@@ -95,7 +95,7 @@ std::optional<RefusNumerotation> AppliquerNumerotation(ModulePartage& m, const M
         const auto& lignes = series[static_cast<std::size_t>(s)];
         if (lignes.empty()) continue;
         const int joueurs = static_cast<int>(lignes.size());
-        const int decalage = S == 30 ? 0 : (s - 1) * S;
+        const int decalage = S == CodeSerieUnique ? 0 : (s - 1) * S;
         std::vector<int> ligneDuNumero(static_cast<std::size_t>(joueurs) + 1, 0);
         for (const LigneLue& l : lignes) {
             const std::string qui = "« " + l.nom + " »";
@@ -139,7 +139,7 @@ void RenumeroterColonne(const ModulePartage& m, MSFlexGrid& g) {
     auto numeroter = [&](int de, int a) {
         for (int r = de, n = 1; r <= a; ++r, ++n) g.SetTextMatrix(r, 1, "   " + std::to_string(n));
     };
-    if (S == 30) {
+    if (S == CodeSerieUnique) {
         numeroter(2, std::min(m.NombreJoueurs + 1, derniere));
         return;
     }

@@ -23,12 +23,12 @@ void EtablirPlan(ModulePartage& m) {
 
 bool QuestionTailleSuisseUtile(int n, int s) {
     const int r = s > 0 ? n % s : 0;
-    if (s == 30 || r == 0 || r >= s - 2) return false;
+    if (s == CodeSerieUnique || r == 0 || r >= s - 2) return false;
     return !(PlanDesSeries(n, s, true) == PlanDesSeries(n, s, false));
 }
 
 int LignesGrilleComposition(int n, int s) {
-    if (s == 30) return n + 3;
+    if (s == CodeSerieUnique) return n + 3;
     if (s <= 0) return n + 2;
     // At least the heading, one label and every player, also below one series.
     return std::max(n + n / s + 1, n + 2);

@@ -31,14 +31,14 @@ int NombreInscrits(const ModulePartage& m) { return static_cast<int>(IndexDesIns
 // The change-of-format question that applies (1 to 8), 0 for none.
 int LigneDeChangement(int entree, double sauve, int n) {
     const bool unique = entree == EntreeSerieUnique, suisse = entree == EntreeSuisseIntegral;
-    if (unique && sauve != 30 && n > 24) return 1;
-    if (unique && sauve == 100 && n < 25) return 2;
-    if (unique && sauve != 30 && n < 25) return 3;
-    if (!unique && !suisse && sauve != 100 && sauve != 30) return 4;
-    if (!unique && !suisse && sauve == 30) return 5;
-    if (!suisse && sauve == 100) return 6;
-    if (suisse && sauve == 30) return 7;
-    if (suisse && sauve != 30 && n < 51) return 8;
+    if (unique && sauve != CodeSerieUnique && n > 24) return 1;
+    if (unique && sauve == CodeSuisseIntegral && n < 25) return 2;
+    if (unique && sauve != CodeSerieUnique && n < 25) return 3;
+    if (!unique && !suisse && sauve != CodeSuisseIntegral && sauve != CodeSerieUnique) return 4;
+    if (!unique && !suisse && sauve == CodeSerieUnique) return 5;
+    if (!suisse && sauve == CodeSuisseIntegral) return 6;
+    if (suisse && sauve == CodeSerieUnique) return 7;
+    if (suisse && sauve != CodeSerieUnique && n < 51) return 8;
     return 0;
 }
 
@@ -53,7 +53,7 @@ const std::string& IntituleFormat(int entree) {
 }
 
 int CodeDeLEntree(int entree) {
-    static const std::array<int, 8> codes = {0, 4, 6, 8, 10, 12, 30, 100};
+    static const std::array<int, 8> codes = {0, 4, 6, 8, 10, 12, CodeSerieUnique, CodeSuisseIntegral};
     return entree >= 0 && entree < 8 ? codes[static_cast<std::size_t>(entree)] : 0;
 }
 
@@ -150,13 +150,13 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
             }
             m.ColonneExport = ColonneDesSeries(s);
         } else if (entree == EntreeSerieUnique) {
-            m.TailleSerie = 30;
+            m.TailleSerie = CodeSerieUnique;
             if (sansComposition && n > 24) {
                 svc.MsgBox(MessageB(), Msg::OKOnly + Msg::Exclamation);
                 return issue;
             }
         } else if (entree == EntreeSuisseIntegral) {
-            m.TailleSerie = 100;
+            m.TailleSerie = CodeSuisseIntegral;
             if (sansComposition && n > 50) {
                 svc.MsgBox(MessageC(), Msg::OKOnly + Msg::Exclamation);
                 return issue;

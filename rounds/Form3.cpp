@@ -155,7 +155,7 @@ void Form3::Disposer() {
         if (k >= 3) b->Visible = m_.NombreSeries >= k;
         precedent = b;
     }
-    Command18.Visible = m_.TailleSerie == 30;
+    Command18.Visible = m_.TailleSerie == CodeSerieUnique;
 
     Command2.Left = gauche, Command2.Top = 7380 * E, Command2.Width = Command4.Width;
     Command2.Height = Command1.Height * H;
@@ -337,7 +337,7 @@ void Form3::MSFlexGrid1_Click() {
     if (suite.choixRonde) Command20.Caption = suite.legendeImpression;
     if (suite.sansTable) {
         m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Il n'existe pas de table des rondes pour une série de " +
-                                      std::to_string(m_.TailleSerie == 30 ? m_.NombreJoueurs : m_.TailleSerie) +
+                                      std::to_string(m_.TailleSerie == CodeSerieUnique ? m_.NombreJoueurs : m_.TailleSerie) +
                                       " joueurs : les résultats ne peuvent pas être saisis. ",
                                   Msg::OKOnly | Msg::Exclamation);
         return;

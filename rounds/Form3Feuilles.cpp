@@ -52,7 +52,7 @@ void Form3::Command18_Click() {
         Svc().Beep();
         return;
     }
-    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageTableaux(etat, 30) + "\r\r" +
+    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageTableaux(etat, CodeSerieUnique) + "\r\r" +
                                   " Les tableaux d'affichage des rondes ne sont pas remplis. ",
                               Msg::OKOnly | Msg::Exclamation);
 }

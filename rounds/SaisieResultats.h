@@ -9,8 +9,6 @@
 #include "common/Module.h"
 #include "platform/Grille.h"
 
-constexpr int AucuneTouche = 144;  // DerniereTouche after a click: no key yet
-
 // What the window does after a click in the grid.
 struct SuiteClic {
     bool saisie = false;       // give Text1 the focus with `texte`

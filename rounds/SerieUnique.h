@@ -9,8 +9,6 @@
 #include "platform/Grille.h"
 #include "tournament/Resultats.h"
 
-constexpr int CodeSerieUnique = 30;
-
 // The size of the table that shows a single series of `nombreJoueurs`: an
 // odd field counts the fictitious player that completes it; 0 when no table
 // exists for that many players (fewer than 4, more than 24).

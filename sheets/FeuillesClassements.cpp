@@ -101,7 +101,7 @@ void EcrireSuisseMixte(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
 void EcrireToutesRondes(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
     const int F = m.SerieCourante, S = m.TailleSerie;
     const int L = m.NombreLignesGrille, C = m.NombreColonnesGrille;
-    const bool un = S == 4 || S == 6, deux = S == 8 || S == 10 || S == 12, unique = S == 30;
+    const bool un = S == 4 || S == 6, deux = S == 8 || S == 10 || S == 12, unique = S == CodeSerieUnique;
     if (!un && !deux && !unique) return;
     LecteurGrille lire(g);
     const std::string titre =

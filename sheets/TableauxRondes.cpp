@@ -35,7 +35,7 @@ EtatTableaux Enregistrer(ClasseurXlsx& classeur, const std::string& nomTournoi) 
 }  // namespace
 
 std::string NomModeleTableaux(int tailleSerie) {
-    if (tailleSerie == 30) return "TB_UN.xlsx";
+    if (tailleSerie == CodeSerieUnique) return "TB_UN.xlsx";
     if (TailleDeSeries(tailleSerie)) return "TB_" + std::to_string(tailleSerie) + ".xlsx";
     return {};
 }
@@ -76,7 +76,7 @@ EtatTableaux RemplirTableauxSeries(const ModulePartage& m, const MSFlexGrid& g) 
 
 EtatTableaux RemplirTableauxSerieUnique(const ModulePartage& m, const MSFlexGrid& g, int n) {
     if (!TailleBerger(n) || n < 4) return EtatTableaux::RienARemplir;
-    Ouverture o = OuvrirModele(30);
+    Ouverture o = OuvrirModele(CodeSerieUnique);
     if (!o.classeur) return o.etat;
     ClasseurXlsx& c = *o.classeur;
 

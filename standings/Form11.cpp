@@ -445,7 +445,7 @@ void Form11::ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t, std::string& acc
     Command3.Visible = true;
     m_.ColonneSaisie = colonne;
     m_.LigneSaisie = g.Row();
-    m_.DerniereTouche = 144;
+    m_.DerniereTouche = AucuneTouche;
     g.SetText("");
     accepte = "  ";
     t.SetText("  ");

@@ -397,7 +397,7 @@ void Form20::MSFlexGrid1_Click() {
     m_.ColonneSaisie = c;
     m_.LigneSaisie = r;
     MSFlexGrid1.SetTextMatrix(r, c, "");
-    m_.DerniereTouche = 144;
+    m_.DerniereTouche = AucuneTouche;
     Text1.SetText("");
     Text1.SetFocus();
 }

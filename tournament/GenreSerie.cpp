@@ -2,6 +2,6 @@
 
 GenreSerie GenreDeSerie(const ModulePartage& m, int serie) {
     if (m.SerieSuisse > 0 && serie == m.SerieSuisse) return GenreSerie::Suisse;
-    if (m.TailleSerieChoisie == 30) return GenreSerie::Unique;
+    if (m.TailleSerieChoisie == CodeSerieUnique) return GenreSerie::Unique;
     return GenreSerie::Plusieurs;
 }

@@ -135,7 +135,7 @@ protected:
     void Suisse(int n, int rondes) {
         m.NombreJoueurs = m.NombreJoueursSuisse = m.TailleSerie = n;
         m.NombreSeries = m.SerieSuisse = 1;
-        m.TailleSerieChoisie = 100;
+        m.TailleSerieChoisie = CodeSuisseIntegral;
         m.TournoiSuisse = true;
         m.RondesPrevues = rondes;
         for (int p = 1; p <= n; ++p) {

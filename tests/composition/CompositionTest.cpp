@@ -98,7 +98,7 @@ TEST_F(Fichiers, LeJoueurFictifSuitLeNombreDeVraisJoueurs) {
         if (c.fictifAvant)
             EcrireFicheJoueur(CheminFicheJoueur("Open", "XXX"), {Valeur::DeNombre(99), Valeur::DeTexte("XXX"), Valeur::DeTexte("XXX"),
                                                                  Valeur::DeNombre(0), Valeur::DeTexte(" NC")});
-        m.TailleSerie = 30;
+        m.TailleSerie = CodeSerieUnique;
         m.NombreJoueurs = c.reels + c.fictifAvant;
         m.NumerotationManuelle = false;
         ASSERT_EQ(ComposerSeries(m, services), IssueComposition::Composee);
@@ -159,7 +159,7 @@ TEST_F(Fichiers, LesFichiersDeLaCompositionOctetPourOctet) {
     m.TableJoueurs[3] = Valeur::DeNombre(1850.5);
     m.TableJoueurs[501] = Valeur::DeTexte("  NC ");
     m.TableJoueurs[500] = Valeur::DeTexte("");
-    m.TailleSerieChoisie = 30;
+    m.TailleSerieChoisie = CodeSerieUnique;
     m.SerieCourante = 0;
     ASSERT_TRUE(EnregistrerTableJoueurs(m));
     EXPECT_EQ(m.SerieCourante, 1);

@@ -360,7 +360,7 @@ TEST_F(Composition, NumerotationManuelleSansNumerosEtSansEnregistrement) {
     EXPECT_EQ(f->MSFlexGrid1.TextMatrix(3, 1), "     ");
     EXPECT_EQ(m.LigneSaisie, 3);
     EXPECT_EQ(m.ColonneSaisie, 1);
-    EXPECT_EQ(m.DerniereTouche, 144);
+    EXPECT_EQ(m.DerniereTouche, AucuneTouche);
     EXPECT_EQ(f->Text1.Text(), "  ");
     EXPECT_TRUE(f->Text1.AFocus());
     f->MSFlexGrid1.UtilisateurCliqueCellule(5, 2);

@@ -190,7 +190,7 @@ TEST_F(Manuelle, LaFrappeDUnNumero) {
 TEST_F(Manuelle, UneToucheNeVaQuALaCelluleChoisieParCetteGrille) {
     Form9* f = OuvrirManuelle(16, 8);
     // A cell left by another window's typing: no key reaches it.
-    m.LigneSaisie = 3, m.ColonneSaisie = 1, m.DerniereTouche = 144;
+    m.LigneSaisie = 3, m.ColonneSaisie = 1, m.DerniereTouche = AucuneTouche;
     Boite b(f->Text1);
     b.Touche(52, "4");
     EXPECT_EQ(Colonne(*f, 1, 17), std::vector<std::string>(17, ""));

@@ -117,7 +117,7 @@ TEST_F(Export, SerieUniqueDeVingtQuatre) {
 
 TEST_F(Export, SuisseSeuleCreeSonClasseurQuandIlManque) {
     m.TournoiSuisse = true;
-    m.TailleSerie = m.TailleSerieChoisie = 100;
+    m.TailleSerie = m.TailleSerieChoisie = CodeSuisseIntegral;
     m.NombreJoueursSuisse = 23;
     m.JoueurFictif = 1;
     m.RondesJouees = 1;

@@ -128,7 +128,7 @@ TEST_F(Tableaux, RienNEstRempliSansModeleNiPourUnChampSuisse) {
     EXPECT_EQ(RemplirTableauxSeries(m, g), EtatTableaux::ModeleIllisible);
     EXPECT_FALSE(fs::exists(CheminTableauxRondes(m.NomTournoi)));
 
-    m.TailleSerieChoisie = 100;
+    m.TailleSerieChoisie = CodeSuisseIntegral;
     EXPECT_EQ(RemplirTableauxSeries(m, g), EtatTableaux::RienARemplir);
     m.TailleSerieChoisie = 4;
     m.SerieSuisse = 1;

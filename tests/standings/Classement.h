@@ -39,7 +39,7 @@ public:
     }
     // A single all-play-all series of n players.
     void SerieUnique(int n) {
-        m.TailleSerie = m.TailleSerieChoisie = 30;
+        m.TailleSerie = m.TailleSerieChoisie = CodeSerieUnique;
         m.NombreSeries = 1;
         m.NombreJoueurs = n;
         for (int p = 1; p <= n; ++p) Joueur(1, p, p);

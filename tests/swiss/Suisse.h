@@ -29,7 +29,7 @@ protected:
     void Preparer(int n, double rondes, bool sansCp = false) {
         m.NombreJoueurs = m.NombreJoueursSuisse = m.TailleSerie = n;
         m.NombreSeries = m.SerieSuisse = 1;
-        m.TailleSerieChoisie = 100;
+        m.TailleSerieChoisie = CodeSuisseIntegral;
         m.TournoiSuisse = true;
         m.RondesPrevues = rondes;
         for (int p = 1; p <= n; ++p) {

@@ -189,7 +189,7 @@ TEST(CalculerClassement, ResultatSaisiDUnSeulCote) {
 
 TEST(CalculerClassement, SerieUniqueCompteSesRondesPrevues) {
     auto m = std::make_unique<ModulePartage>();
-    m->TailleSerie = m->TailleSerieChoisie = 30;
+    m->TailleSerie = m->TailleSerieChoisie = CodeSerieUnique;
     m->NombreSeries = m->SerieCourante = 1;
     m->NombreJoueurs = 10;
     CalculerClassement(*m);
@@ -209,7 +209,7 @@ TEST(CalculerClassement, GenreDeLaSerieAffichee) {
     m->SerieCourante = 2;
     EXPECT_FALSE(SerieAfficheeSuisse(*m));
     EXPECT_FALSE(SerieAfficheeUnique(*m));
-    m->TailleSerieChoisie = 30;
+    m->TailleSerieChoisie = CodeSerieUnique;
     m->SerieSuisse = 0;
     m->NombreSeries = m->SerieCourante = 1;
     EXPECT_TRUE(SerieAfficheeUnique(*m));
