@@ -3,6 +3,7 @@
 
 #include "app/Fenetres.h"
 #include "common/Module.h"
+#include "home/Form1.h"
 #include "platform/Application.h"
 #include "platform/qt/FrontEndQt.h"
 #include "platform/qt/ImprimanteQt.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     ModulePartage module;
     Application app(services);
     EnregistrerFenetres(app, module);
-    app.Montrer(1);
+    app.Montrer(Form1::CodeFenetre);
 
     FrontEndQt frontEnd(app);
     if (frontEnd.Termine() || app.Termine()) return 0;

@@ -214,7 +214,7 @@ void BM_ClassementSuisseDe50(benchmark::State& state) {
         }
     Application app(banc.services);
     app.Enregistrer(11, [&m](Application& a) { return std::make_unique<Form11>(a, m); });
-    auto& f = static_cast<Form11&>(app.Montrer(11));
+    auto& f = static_cast<Form11&>(app.Montrer(Form11::CodeFenetre));
     Comparer(state, *banc.sortie, [&] { ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, banc.services); });
 }
 BENCHMARK(BM_ClassementSuisseDe50)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -12,7 +12,10 @@
 #include "composition/ImpressionComposition.h"
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
+#include "registration/Form2.h"
+#include "rounds/Form3.h"
 #include "sheets/TableauxRondes.h"
+#include "swiss/Form20.h"
 #include "tournament/DonneesTournoi.h"
 
 namespace {
@@ -82,7 +85,7 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command1.Click = [this] {
         Application& app = App();
         app.Decharger(CodeFenetre);
-        app.Recharger(2);
+        app.Recharger(Form2::CodeFenetre);
     };
     Command6.Click = [this] { Command6_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -215,7 +218,7 @@ bool Form9::Questions() {
         if (m_.Reponse == Msg::Yes) {
             Application& app = App();
             app.Decharger(CodeFenetre);
-            app.Montrer(2);
+            app.Montrer(Form2::CodeFenetre);
             return false;
         }
     }
@@ -319,7 +322,7 @@ void Form9::Command2_Click() {
     Helvète(m_);
     m_.FormeAppelante = CodeFenetre;
     Application& app = App();
-    app.Recharger(m_.SerieSuisse == 1 ? 20 : 3);
+    app.Recharger(m_.SerieSuisse == 1 ? Form20::CodeFenetre : Form3::CodeFenetre);
 }
 
 void Form9::Command6_Click() {
@@ -374,15 +377,15 @@ void Form9::MSFlexGrid1_Click() {
             return;
         }
         m_.SerieCourante = 1;
-        app.Recharger(3);
+        app.Recharger(Form3::CodeFenetre);
         return;
     }
     if (m_.SerieSuisse > 0 && m_.SerieCourante >= m_.SerieSuisse) {
         Helvète(m_);
-        app.Recharger(20);
+        app.Recharger(Form20::CodeFenetre);
         return;
     }
-    app.Recharger(3);
+    app.Recharger(Form3::CodeFenetre);
 }
 
 void Form9::Command3_Click() {

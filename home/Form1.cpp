@@ -4,6 +4,7 @@
 #include "common/Texte.h"
 #include "home/EchellesEcran.h"
 #include "home/NomsSeries.h"
+#include "registration/Form2.h"
 #include "tournament/Tournois.h"
 
 namespace {
@@ -338,7 +339,7 @@ void Form1::Command1_Click() {
         Avertir("Le choix des noms des séries n'a pas pu être enregistré dans le dossier « Données » du tournoi !");
     m_.SchemaNomsSeries = List2.ListIndex() >= 0 ? std::optional<int>(List2.ListIndex()) : std::nullopt;
     m_.IndexTournoiListe = List1.ListIndex();
-    App().Recharger(2);
+    App().Recharger(Form2::CodeFenetre);
 }
 
 void Form1::List1_DblClick() {
@@ -368,7 +369,7 @@ void Form1::List1_DblClick() {
     } else {
         m_.IndexTournoiListe = List1.ListIndex();
     }
-    app.Recharger(2);
+    app.Recharger(Form2::CodeFenetre);
 }
 
 void Form1::List1_KeyDown(int& keyCode, int) {

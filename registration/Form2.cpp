@@ -2,6 +2,7 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
+#include "composition/Form9.h"
 #include "home/Form1.h"
 #include "tournament/Tournois.h"
 #include "tournament/Classement.h"
@@ -11,6 +12,7 @@
 #include "tournament/Inscrits.h"
 #include "registration/ListeImprimee.h"
 #include "registration/SerieSuisse.h"
+#include "swiss/Form20.h"
 
 namespace {
 constexpr Couleur Vert = 0x00FF00, Cyan = 0x00FFFF, Olive = 0xC0C000, Orange = 0xFF8000, Jaune = 0xFFFF00,
@@ -555,12 +557,12 @@ void Form2::Command17_Click() {
     if (issue.cacherOk) Command17.Visible = false;
     switch (issue.suite) {
         case SuiteFormat::Rien: return;
-        case SuiteFormat::Composition: App().Recharger(9); return;
+        case SuiteFormat::Composition: App().Recharger(Form9::CodeFenetre); return;
         case SuiteFormat::DemanderRondes:
             Frame1.Visible = true;
             Text4.SetFocus();
             break;
-        case SuiteFormat::SystemeSuisse: App().Recharger(20); break;
+        case SuiteFormat::SystemeSuisse: App().Recharger(Form20::CodeFenetre); break;
     }
     if (issue.entree == EntreeSuisseIntegral) m_.TournoiSuisse = true;
 }
@@ -579,8 +581,8 @@ void Form2::Command2_Click() {
     }
     m_.RondesPrevues = r;
     PreparerSerieSuisse(m_, Svc());
-    m_.FormeAppelante = 2;
-    App().Recharger(20);
+    m_.FormeAppelante = CodeFenetre;
+    App().Recharger(Form20::CodeFenetre);
     Frame1.Visible = false;
 }
 
@@ -591,8 +593,8 @@ void Form2::Command3_Click() {
     m_.TournoiEnMemoire.clear();
     Application& app = App();
     app.Decharger(CodeFenetre);
-    app.Recharger(1);
-    Form1* accueil = app.Trouver<Form1>(1);
+    app.Recharger(Form1::CodeFenetre);
+    Form1* accueil = app.Trouver<Form1>(Form1::CodeFenetre);
     if (!accueil) return;
     // By its name: a folder created since may have moved it in the list.
     for (int k = 1; k < accueil->List1.ListCount(); ++k)

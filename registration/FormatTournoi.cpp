@@ -6,6 +6,7 @@
 #include "common/Texte.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/Inscrits.h"
+#include "registration/Form2.h"
 #include "registration/SerieSuisse.h"
 
 namespace {
@@ -202,7 +203,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
         }
         if (n != s && n < 2 * s) {
             PreparerSerieSuisse(m, svc);
-            m.FormeAppelante = 2;
+            m.FormeAppelante = Form2::CodeFenetre;
             issue.suite = SuiteFormat::SystemeSuisse;
         } else {
             issue.suite = SuiteFormat::Composition;
@@ -216,7 +217,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
             svc.Beep();
             return issue;
         }
-        m.FormeAppelante = 2;
+        m.FormeAppelante = Form2::CodeFenetre;
         issue.suite = SuiteFormat::Composition;
     } else if (entree == EntreeSuisseIntegral) {
         m.Reponse = 0;
@@ -233,7 +234,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
             issue.suite = SuiteFormat::DemanderRondes;
         } else {
             PreparerSerieSuisse(m, svc);
-            m.FormeAppelante = 2;
+            m.FormeAppelante = Form2::CodeFenetre;
             issue.suite = SuiteFormat::SystemeSuisse;
         }
     }

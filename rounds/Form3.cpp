@@ -8,6 +8,8 @@
 #include "rounds/SaisieResultats.h"
 #include "rounds/SerieUnique.h"
 #include "rounds/TableRondes.h"
+#include "standings/Form11.h"
+#include "swiss/Form20.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
 
@@ -15,7 +17,6 @@ namespace {
 constexpr Couleur Gris = 0x808080, Jaune = 0xFFFF00, Cyan = 0x00FFFF, Vert = 0x00FF00, Bleu = 0x0000FF,
                   Blanc = 0xFFFFFF, CyanPale = 0x40FFFF, Orange = 0xFF8001, Olive = 0x404000;
 const std::string Attention = "                              ATTENTION !";
-constexpr int CodeClassement = 11, CodeSuisse = 20;
 
 std::string Ordinal(int k) { return std::to_string(k) + (k == 1 ? "ère" : "ème"); }
 }  // namespace
@@ -68,7 +69,7 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command3.Click = [this] {
         EnregistrerSerieAffichee();
         m_.FormeAppelante = CodeFenetre;
-        App().Recharger(CodeClassement);
+        App().Recharger(Form11::CodeFenetre);
     };
     Command19.Click = [this] { Quitter(); };
     Command6.Click = [this] {
@@ -329,7 +330,7 @@ void Form3::SerieChoisie(int k) {
     }
     Form9::Helvète(m_);
     m_.FormeAppelante = CodeFenetre;
-    App().Recharger(CodeSuisse);
+    App().Recharger(Form20::CodeFenetre);
 }
 
 void Form3::MSFlexGrid1_Click() {

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "common/Texte.h"
+#include "rounds/Form3.h"
 #include "sheets/ExportClassements.h"
 #include "standings/GrilleClassement.h"
 #include "standings/ImpressionClassement.h"
+#include "swiss/Form20.h"
 #include "tournament/TextesClassement.h"
 
 namespace {
@@ -388,7 +390,7 @@ void Form11::Command1_Click() {
     app.Decharger(CodeFenetre);
     // Every opening records 3 or 20; any other value falls back on the round
     // tables, so that the organiser is never left without a window.
-    app.Recharger(m_.FormeAppelante == 20 ? 20 : 3);
+    app.Recharger(m_.FormeAppelante == Form20::CodeFenetre ? Form20::CodeFenetre : Form3::CodeFenetre);
 }
 
 void Form11::Command2_Click() {
@@ -406,12 +408,12 @@ void Form11::Command5_Click() {
         return;
     }
     ++m_.SerieCourante;
-    m_.FormeAppelante = 3;
+    m_.FormeAppelante = Form3::CodeFenetre;
     if (m_.SerieCourante != m_.SerieSuisse) {
         m_.TailleSerie = m_.TailleSerieChoisie;
-        m_.FormeAppelante = 3;
+        m_.FormeAppelante = Form3::CodeFenetre;
     } else {
-        m_.FormeAppelante = 20;
+        m_.FormeAppelante = Form20::CodeFenetre;
         m_.DecalageSuisse = (m_.SerieCourante - 1) * m_.TailleSerie;
     }
     App().Recharger(CodeFenetre);
@@ -424,7 +426,7 @@ void Form11::Command6_Click() {
     }
     --m_.SerieCourante;
     m_.TailleSerie = m_.TailleSerieChoisie;
-    m_.FormeAppelante = 3;
+    m_.FormeAppelante = Form3::CodeFenetre;
     App().Recharger(CodeFenetre);
 }
 

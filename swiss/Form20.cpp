@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "common/Texte.h"
+#include "composition/Form9.h"
+#include "registration/Form2.h"
+#include "rounds/Form3.h"
+#include "standings/Form11.h"
 #include "swiss/ApparierRonde.h"
 #include "swiss/DocumentSuisse.h"
 #include "swiss/GrilleSuisse.h"
@@ -476,7 +480,9 @@ void Form20::Command1_Click() {
     m_.SerieCourante = m_.SerieSuisse > 1 ? m_.SerieSuisse - 1 : m_.SerieSuisse;
     Svc().Sablier(false);
     Application& app = App();
-    const int retour = (m_.TournoiSuisse || m_.FormeAppelante == 2) ? 2 : m_.FormeAppelante == 3 ? 3 : 9;
+    const int retour = (m_.TournoiSuisse || m_.FormeAppelante == Form2::CodeFenetre) ? Form2::CodeFenetre
+                       : m_.FormeAppelante == Form3::CodeFenetre                      ? Form3::CodeFenetre
+                                                                                      : Form9::CodeFenetre;
     app.Decharger(CodeFenetre);
     app.Recharger(retour);
 }
@@ -523,8 +529,8 @@ void Form20::Command3_Click() {
     if (jouees == static_cast<int>(m_.RondesPrevues)) m_.DepartageFinalSuisse = true;
     Svc().Sablier(false);
     Application& app = App();
-    app.Decharger(11);
-    app.Montrer(11);
+    app.Decharger(Form11::CodeFenetre);
+    app.Montrer(Form11::CodeFenetre);
     Svc().Beep();
 }
 
