@@ -1,5 +1,6 @@
 #include "common/Texte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -163,4 +164,8 @@ std::string NombreEnTexte(double valeur) {
     const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 15);
     if (erreur != std::errc()) return "0";
     return std::string(tampon, fin);
+}
+
+std::string TeteAttention(int retrait, std::string_view fin) {
+    return std::string(static_cast<std::size_t>(std::max(retrait, 0)), ' ') + "ATTENTION " + std::string(fin);
 }

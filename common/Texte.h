@@ -32,3 +32,8 @@ std::string CadreGauche(std::string_view texte, std::size_t n);
 // A number written as the system writes it in files and captions: the shortest
 // form with a point, whatever the locale ("12", "1.5", "-3").
 std::string NombreEnTexte(double valeur);
+
+// The heading of a warning: "ATTENTION " then `fin`, pushed right by `retrait`
+// blanks so that it stands over the middle of its box's lines. Each box keeps
+// the indent and ending it has always shown, hence the two parameters.
+std::string TeteAttention(int retrait, std::string_view fin = "! ");

@@ -10,7 +10,6 @@
 
 namespace {
 
-const std::string Attention = "                              ATTENTION !";
 
 void SignalerClasseur(Services& svc, EtatClasseur etat, int taille) {
     const std::string modele = NomModeleClassements(taille);
@@ -29,7 +28,7 @@ void SignalerClasseur(Services& svc, EtatClasseur etat, int taille) {
             cause = " Le classeur « CLASSEMENTS.xlsx » ne peut pas être écrit dans le dossier « Données » du tournoi.";
             break;
     }
-    svc.MsgBox(Attention + "\r\r" + cause + "\r\r" +
+    svc.MsgBox(TeteAttention(30, "!") + "\r\r" + cause + "\r\r" +
                    " Le classeur des classements n'est pas créé ; la composition continue sans lui. ",
                Msg::OKOnly | Msg::Exclamation);
 }
@@ -37,7 +36,7 @@ void SignalerClasseur(Services& svc, EtatClasseur etat, int taille) {
 void SignalerIllisibles(Services& svc, const std::vector<std::string>& illisibles) {
     std::string noms;
     for (const auto& n : illisibles) noms += (noms.empty() ? "« " : ", « ") + n + " »";
-    svc.MsgBox(Attention + "\r\r" + " Le fichier du joueur " + noms + " ne peut pas être lu." + "\r\r" +
+    svc.MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier du joueur " + noms + " ne peut pas être lu." + "\r\r" +
                    " Les séries ne sont pas composées : revenez à la page précédente pour corriger ce joueur. ",
                Msg::OKOnly | Msg::Critical);
 }
@@ -131,7 +130,7 @@ IssueComposition ComposerSeries(ModulePartage& m, Services& svc) {
         m.SerieSuisse = 0;
         m.NombreSeries = 1;
         if (!AjusterJoueurFictif(m, !enregistree)) {
-            svc.MsgBox(Attention + "\r\r" + " Le fichier du joueur fictif « XXX » ne peut pas être écrit." + "\r\r" +
+            svc.MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier du joueur fictif « XXX » ne peut pas être écrit." + "\r\r" +
                            " La série unique n'est pas composée. ",
                        Msg::OKOnly | Msg::Critical);
             return IssueComposition::NonComposee;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr Couleur Orange = 0xFF8000, VertClair = 0x80FF80, Cyan = 0x00FFFF, Jaune = 0xFFFF01;
-const std::string Attention = "                              ATTENTION !";
 
 struct Colonne {
     const char* entete;
@@ -205,14 +204,14 @@ bool Form9::Questions() {
     Services& svc = Svc();
 
     m_.Reponse = 0;
-    m_.Reponse = svc.MsgBox(Attention + "\r\r" + " L'affectation des numéros dans chaque série est  automatique !" +
+    m_.Reponse = svc.MsgBox(TeteAttention(30, "!") + "\r\r" + " L'affectation des numéros dans chaque série est  automatique !" +
                                 "\r\r" + "               Préférez vous le faire manuellement ?  ",
                             Msg::YesNo | Msg::Exclamation);
     m_.NumerotationManuelle = m_.Reponse == Msg::Yes;
 
     if (S > 0 && N % S == S - 1) {
         m_.Reponse = 0;
-        m_.Reponse = svc.MsgBox(Attention + "\r\r" + " Il manque 1 joueur pour des séries de " + std::to_string(S) +
+        m_.Reponse = svc.MsgBox(TeteAttention(30, "!") + "\r\r" + " Il manque 1 joueur pour des séries de " + std::to_string(S) +
                                     " joueurs complètes" + "\r\r" + "               Voulez vous Inscrire un joueur fictif ?  ",
                                 Msg::YesNo | Msg::Exclamation);
         if (m_.Reponse == Msg::Yes) {
@@ -226,7 +225,7 @@ bool Form9::Questions() {
     if (QuestionTailleSuisseUtile(N, S)) {
         const int r = N % S;
         m_.Reponse = 0;
-        m_.Reponse = svc.MsgBox(Attention + "\r\r" + " La série suisse composée en respectant le réglement de la FFJD " +
+        m_.Reponse = svc.MsgBox(TeteAttention(30, "!") + "\r\r" + " La série suisse composée en respectant le réglement de la FFJD " +
                                     "\r\r" + "                         Comprendra " + std::to_string(r + 2 * S) +
                                     " joueurs" + "\r\r" + "           Préférez vous une série suisse de " +
                                     std::to_string(r + S) + " joueurs ?  ",
@@ -291,7 +290,7 @@ bool Form9::EnregistrerMemoires() {
     // Nothing composed: the table in memory is no composition to mark as saved.
     if (!composee_) return false;
     if (EnregistrerTableJoueurs(m_)) return true;
-    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " La composition ne peut pas être enregistrée dans le dossier" +
+    m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " La composition ne peut pas être enregistrée dans le dossier" +
                                   " « Données » du tournoi ! ",
                               Msg::OKOnly | Msg::Critical);
     return false;
@@ -309,13 +308,13 @@ void Form9::Command2_Click() {
     const bool document = EcrireDocumentComposition(m_, MSFlexGrid1);
     if (!constitution || !memoires) {
         // The round tables would open on a composition that is not on disk.
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " La composition ne peut pas être enregistrée dans le dossier" +
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " La composition ne peut pas être enregistrée dans le dossier" +
                                       " « Données » du tournoi ! ",
                                   Msg::OKOnly | Msg::Critical);
         return;
     }
     if (!document)
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Le document « CONSTITUTION des SERIES.Doc » ne peut pas être écrit. ",
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le document « CONSTITUTION des SERIES.Doc » ne peut pas être écrit. ",
                                   Msg::OKOnly | Msg::Exclamation);
     // A series number left by a larger earlier plan opens series 1.
     if (m_.SerieCourante < 1 || m_.SerieCourante > m_.NombreSeries) m_.SerieCourante = 1;
@@ -335,7 +334,7 @@ void Form9::Command6_Click() {
     }
     if (!EcrireNombreDeRondes(m_.NomTournoi, v)) {
         Svc().Beep();
-        Svc().MsgBox("                     ATTENTION ! \r\rLe nombre de rondes n'a pas pu être enregistré dans le "
+        Svc().MsgBox(TeteAttention(21) + "\r\rLe nombre de rondes n'a pas pu être enregistré dans le "
                      "dossier « Données » du tournoi ! ",
                      Msg::OKOnly + Msg::Exclamation);
         return;
@@ -396,7 +395,7 @@ void Form9::Command3_Click() {
     }
     const std::string erreur = ImprimerComposition(m_, MSFlexGrid1, Svc().Printer());
     if (!erreur.empty())
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " La composition n'a pas pu être imprimée : " + erreur + " ",
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " La composition n'a pas pu être imprimée : " + erreur + " ",
                                   Msg::OKOnly | Msg::Exclamation);
     m_.FormeAppelantePrecedente = m_.FormeAppelante;
     m_.FormeAppelante = CodeFenetre;
@@ -427,7 +426,7 @@ bool Form9::AppliquerNumerosTapes() {
     }
     std::string serie = NomSerieMessage(m_, refus->serie);
     if (!serie.empty()) serie[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(serie[0])));
-    m_.Reponse = Svc().MsgBox(std::string("                     ATTENTION ! ") + "\r\r" +
+    m_.Reponse = Svc().MsgBox(TeteAttention(21) + "\r\r" +
                                   "  La Numérotation est incorrecte ou incomplète ! " + "\r\r" + " " + serie + " : " +
                                   refus->cause + " ",
                               Msg::OKOnly | Msg::Critical);
@@ -447,13 +446,13 @@ void Form9::Command5_Click() {
     // saving again cannot apply the same moves twice.
     RenumeroterColonne(m_, MSFlexGrid1);
     m_.Reponse = 0;
-    m_.Reponse = Svc().MsgBox(std::string("                ATTENTION !") + "\r\r" +
+    m_.Reponse = Svc().MsgBox(TeteAttention(16, "!") + "\r\r" +
                                   " L'affectation des numéros sera définitive  !" + "\r\r" + "              Confirmez vous ?  ",
                               Msg::YesNoCancel | Msg::Critical);
     if (m_.Reponse != Msg::Yes) return;
     // The files first: the manual mode ends only once they are written.
     if (!EnregistrerNumerotation(m_)) {
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " La numérotation ne peut pas être enregistrée dans le dossier" +
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " La numérotation ne peut pas être enregistrée dans le dossier" +
                                       " « Données » du tournoi ! " + "\r\r" + " Elle reste à enregistrer. ",
                                   Msg::OKOnly | Msg::Critical);
         return;
@@ -474,7 +473,7 @@ void Form9::Command7_Click() {
         Svc().Beep();
         return;
     }
-    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageTableaux(etat, m_.TailleSerieChoisie) + "\r\r" +
+    m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + MessageTableaux(etat, m_.TailleSerieChoisie) + "\r\r" +
                                   " Les tableaux d'affichage des rondes ne sont pas remplis. ",
                               Msg::OKOnly | Msg::Exclamation);
 }

@@ -287,7 +287,7 @@ void Form1::Text1_Click() {
 
 void Form1::Avertir(const std::string& phrase) {
     Svc().Beep();
-    m_.Reponse = Svc().MsgBox(std::string("                          ATTENTION ! ") + "\r\r" + phrase,
+    m_.Reponse = Svc().MsgBox(TeteAttention(26) + "\r\r" + phrase,
                               Msg::OKOnly | Msg::Exclamation);
 }
 
@@ -295,7 +295,7 @@ bool Form1::RefuserNom(const std::string& nom) {
     std::string defaut = DefautDeNomDeTournoi(nom);
     if (defaut.empty()) return false;
     Svc().Beep();
-    m_.Reponse = Svc().MsgBox(std::string("                          ATTENTION ! ") + "\r\r" + "Le nom « " + nom +
+    m_.Reponse = Svc().MsgBox(TeteAttention(26) + "\r\r" + "Le nom « " + nom +
                                   " » ne peut pas être celui d'un dossier :\r" + defaut + " !\r\r" +
                                   "Choisissez un autre nom pour le tournoi.",
                               Msg::OKOnly | Msg::Exclamation);
@@ -386,10 +386,10 @@ void Form1::Supprimer(bool parLaTouche) {
         return;
     }
     const std::string texte =
-        parLaTouche ? std::string("ATTENTION ! ") + "\r\r" +
+        parLaTouche ? TeteAttention(0) + "\r\r" +
                           "Tous ce qui concerne ce fichier sera définitivement effacé !" + "\r" +
                           " Confirmez vous l'effacement ? "
-                    : std::string("                          ATTENTION ! ") + "\r\r" +
+                    : TeteAttention(26) + "\r\r" +
                           "Tous ce qui concerne ce fichier sera définitivement effacé !" + "\r\r" +
                           "                 Confirmez vous l'effacement ? ";
     m_.Reponse = Svc().MsgBox(texte, Msg::YesNoCancel | Msg::Critical);
@@ -416,7 +416,7 @@ void Form1::List2_Click() {
     // another tournament must not edit that other tournament's names.
     if (m_.NomTournoi.empty() || Text1.Text() != m_.NomTournoi || !DefautDeNomDeTournoi(m_.NomTournoi).empty()) {
         Svc().Beep();
-        m_.Reponse = Svc().MsgBox(std::string("                          ATTENTION ! ") + "\r\r" +
+        m_.Reponse = Svc().MsgBox(TeteAttention(26) + "\r\r" +
                                       "Choisissez ou créez d'abord le tournoi,\r" +
                                       "puis donnez les noms de ses séries.",
                                   Msg::OKOnly | Msg::Exclamation);
@@ -440,7 +440,7 @@ void Form1::Command5_Click() {
     for (auto& n : noms)
         if (n.find('"') != std::string::npos) {
             Svc().Beep();
-            m_.Reponse = Svc().MsgBox(std::string("                          ATTENTION ! ") + "\r\r" +
+            m_.Reponse = Svc().MsgBox(TeteAttention(26) + "\r\r" +
                                           "Un nom de série ne peut pas contenir de guillemets ( \" ) !",
                                       Msg::OKOnly | Msg::Exclamation);
             return;

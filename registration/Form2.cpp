@@ -24,7 +24,6 @@ const char* const CaptionApres = "Inscrire le joueur";
 const char* const ClubIsole = "Joueur isolé ";
 const char* const DejaEnregistre = " Ce joueur est déja enregistré !  ";
 const char* const PasInscrit = " Ce joueur n'est pas inscrit !  ";
-const char* const Attention = "                     ATTENTION ! ";
 const char* const SansLesInscrits = "la composition et les résultats enregistrés ne sont plus ceux des inscrits ! ";
 
 void Placer(Controle& c, float top, float left, float width, float height) {
@@ -369,7 +368,7 @@ void Form2::RafraichirListe() {
 
 void Form2::Refuser(const std::string& phrase) {
     Svc().Beep();
-    Svc().MsgBox(std::string(Attention) + "\r\r" + phrase, Msg::OKOnly + Msg::Exclamation);
+    Svc().MsgBox(TeteAttention(21) + "\r\r" + phrase, Msg::OKOnly + Msg::Exclamation);
 }
 
 void Form2::RemettreSaisie() {
@@ -432,7 +431,7 @@ void Form2::InscrireJoueur() {
     }
 
     if (CodeComposition(m_) != 0) {
-        const int r = Svc().MsgBox(std::string(Attention) +
+        const int r = Svc().MsgBox(TeteAttention(21) +
                                        "\r\rLes séries sont déja constituées, inscrire \run nouveau joueur va les modifier ! "
                                        "\r\rLes résultats déja enregistrés vont être effacés ! \r\rConfirmez vous  cette "
                                        "inscription ? ",
@@ -510,7 +509,7 @@ bool Form2::RetirerJoueur() {
         // The removal empties the data folder, results included: the question
         // says so, as the question of a late registration does.
         const int r = Svc().MsgBox(
-            "ATTENTION ! \r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! "
+            TeteAttention(0) + "\r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! "
             "\r\rLes résultats déja enregistrés vont être effacés ! \r\r Confirmez vous l'effacement ? ",
             Msg::YesNoCancel + Msg::Critical);
         if (r != Msg::Yes) return false;

@@ -11,11 +11,6 @@
 
 namespace {
 
-const std::string H20 = "                    ATTENTION !               ";
-const std::string H21 = "                     ATTENTION !               ";
-const std::string H29 = "                             ATTENTION !               ";
-const std::string H37 = "                                     ATTENTION !";
-const std::string H49 = "                                                 ATTENTION ";
 const std::string Effaces = " Les résultats déja enregistrés seront effacés !";
 
 int ColonneDesSeries(int s) {
@@ -85,17 +80,17 @@ std::string MessageB() {
 std::string MessageC() { return "La série suisse unique ne peut pas être supérieure à 50 Joueurs "; }
 
 std::string MessageD(int s) {
-    return H37 + "\r\r Par groupes de " + std::to_string(s) + ", ce logiciel ne peut pas gérer plus de " +
+    return TeteAttention(37, "!") + "\r\r Par groupes de " + std::to_string(s) + ", ce logiciel ne peut pas gérer plus de " +
            std::to_string(PlusGrandeFoule(s)) + " participants. \r\r               Il faut constituer des séries plus importantes ! ";
 }
 
 std::string MessageE() {
-    return H37 + "\r\r La série unique ne peut gérer que 24 participants au maximum. \r\r Il faut constituer plusieurs "
+    return TeteAttention(37, "!") + "\r\r La série unique ne peut gérer que 24 participants au maximum. \r\r Il faut constituer plusieurs "
                  "séries ! ou un système suisse intégral jusqu'à 50 joueurs ";
 }
 
 std::string MessageF() {
-    return H49 + "\r\r Avec une série unique au système suisse, ce logiciel gére au maximum  50 participants. \r\r"
+    return TeteAttention(49, "") + "\r\r Avec une série unique au système suisse, ce logiciel gére au maximum  50 participants. \r\r"
                  "                               Au dela,  il faut constituer des séries ! ";
 }
 
@@ -106,20 +101,20 @@ std::string QuestionChangement(int ligne, const std::string& codeSauve, int n, i
     const std::string suisseUnique = "Vous avez déja sélectonné une Série Suisse unique ";
     switch (ligne) {
         case 1:
-            return H20 + "\r\rLa série unique toutes rondes ne peut pas être supérieure à 24 joueurs \r\r Jusqu'à 50, "
+            return TeteAttention(20, "!               ") + "\r\rLa série unique toutes rondes ne peut pas être supérieure à 24 joueurs \r\r Jusqu'à 50, "
                          "vous pouvez opter pour un système suisse intégral ?  \r\r";
         case 2:
-            return H21 + "\r\r" + suisseUnique + "\r\r Voulez vous tout changer pour une série unique toutes rondes ? \r\r" + Effaces;
+            return TeteAttention(21, "!               ") + "\r\r" + suisseUnique + "\r\r Voulez vous tout changer pour une série unique toutes rondes ? \r\r" + Effaces;
         case 3:
-            return H20 + "\r\r" + seriesDe + "\r\r Voulez vous tout changer pour une série unique de " + std::to_string(n) +
+            return TeteAttention(20, "!               ") + "\r\r" + seriesDe + "\r\r Voulez vous tout changer pour une série unique de " + std::to_string(n) +
                    " ?  \r\r" + Effaces;
-        case 4: return H20 + "\r\r" + seriesDe + "\r\r" + pour + "\r\r" + Effaces;
-        case 5: return H20 + "\r\r" + uniqueDe + "\r\r" + pour + "\r\r" + Effaces;
-        case 6: return H21 + "\r\r" + suisseUnique + "\r\r" + pour + "\r\r" + Effaces;
+        case 4: return TeteAttention(20, "!               ") + "\r\r" + seriesDe + "\r\r" + pour + "\r\r" + Effaces;
+        case 5: return TeteAttention(20, "!               ") + "\r\r" + uniqueDe + "\r\r" + pour + "\r\r" + Effaces;
+        case 6: return TeteAttention(21, "!               ") + "\r\r" + suisseUnique + "\r\r" + pour + "\r\r" + Effaces;
         case 7:
-            return H29 + "\r\r" + uniqueDe + "\r\r Voulez vous tout changer pour un système suisse intégral ? \r\r" + Effaces;
+            return TeteAttention(29, "!               ") + "\r\r" + uniqueDe + "\r\r Voulez vous tout changer pour un système suisse intégral ? \r\r" + Effaces;
         default:
-            return H29 + "\r\r" + seriesDe + "\r\r Voulez vous tout changer pour un système suisse intégral ? ";
+            return TeteAttention(29, "!               ") + "\r\r" + seriesDe + "\r\r Voulez vous tout changer pour un système suisse intégral ? ";
     }
 }
 
@@ -177,7 +172,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
         if (m.Reponse != Msg::Yes || ligne == 1) return issue;
         if (!ViderDonnees(m)) {
             svc.Beep();
-            svc.MsgBox("                     ATTENTION ! \r\r" + std::string(DonneesNonVidees) +
+            svc.MsgBox(TeteAttention(21) + "\r\r" + std::string(DonneesNonVidees) +
                            " : la nouvelle formule n'est pas mise en place ! ",
                        Msg::OKOnly + Msg::Exclamation);
             return issue;

@@ -192,7 +192,7 @@ void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLic
     if (feuille.issue == FeuilleXls::Issue::Endommagee) {
         // The cache stays as it was: the next click tries the workbook again.
         svc.Sablier(false);
-        svc.MsgBox("                     ATTENTION ! \r\rLe classeur « " + NomUtf8(chemin.filename()) +
+        svc.MsgBox(TeteAttention(21) + "\r\rLe classeur « " + NomUtf8(chemin.filename()) +
                        " » est endommagé : il n'a pas pu être lu.\r\rAucun joueur n'en a été enregistré. "
                        "Téléchargez de nouveau la liste, puis cliquez encore sur son bouton.",
                    Msg::OKOnly + Msg::Critical);
@@ -225,7 +225,7 @@ void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLic
         c.Text12.Visible = false;
         c.List2.Clear();
         svc.Sablier(false);
-        svc.MsgBox("                     ATTENTION ! \r\rLe fichier « " + NomUtf8(cache.filename()) +
+        svc.MsgBox(TeteAttention(21) + "\r\rLe fichier « " + NomUtf8(cache.filename()) +
                        " » n'a pas pu être écrit dans le dossier du programme.\r\rAucun joueur de la liste n'a été "
                        "enregistré. ",
                    Msg::OKOnly + Msg::Critical);

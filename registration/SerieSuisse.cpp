@@ -79,7 +79,7 @@ void PreparerSerieSuisse(ModulePartage& m, Services& svc) {
         for (int numero = 1; numero <= PlacesSuisses; ++numero) Numeroter(m, numero, numero <= n ? numero : 0);
         m.Reponse = 0;
         m.Reponse = svc.MsgBox(
-            "                                          ATTENTION  ! \r\rPour la première ronde, lesjoueurs sont classés "
+            TeteAttention(42, " ! ") + "\r\rPour la première ronde, lesjoueurs sont classés "
             "par ordre de CP décroissant.\r\rPréférez  vous un tirage au sort intégral ?",
             Msg::YesNo + Msg::Exclamation);
         m.TirageIntegral = m.Reponse == Msg::Yes;

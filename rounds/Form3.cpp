@@ -16,7 +16,6 @@
 namespace {
 constexpr Couleur Gris = 0x808080, Jaune = 0xFFFF00, Cyan = 0x00FFFF, Vert = 0x00FF00, Bleu = 0x0000FF,
                   Blanc = 0xFFFFFF, CyanPale = 0x40FFFF, Orange = 0xFF8001, Olive = 0x404000;
-const std::string Attention = "                              ATTENTION !";
 
 std::string Ordinal(int k) { return std::to_string(k) + (k == 1 ? "ère" : "ème"); }
 }  // namespace
@@ -278,7 +277,7 @@ BilanEnregistrement Form3::EnregistrerResultatsSerie() {
 }
 
 bool Form3::AccepterEcrasement() {
-    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Le fichier « Résultats » du tournoi ne peut pas être lu :" +
+    m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Résultats » du tournoi ne peut pas être lu :" +
                                   " il contient peut-être des résultats qui ne sont pas à l'écran. " + "\r\r" +
                                   "               Voulez vous le remplacer ?  ",
                               Msg::YesNo | Msg::Exclamation);
@@ -294,14 +293,14 @@ bool Form3::EnregistrerSerieAffichee(bool signaler) {
     }
     if (!signaler) return bilan.Reussi();
     if (bilan.recopie == IssueRecopie::GrilleAutreForme || bilan.recopie == IssueRecopie::SerieHorsTable)
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageRecopie(bilan.recopie), Msg::OKOnly | Msg::Critical);
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + MessageRecopie(bilan.recopie), Msg::OKOnly | Msg::Critical);
     if (!bilan.Reussi() && bilan.resultats != EcritureResultats::Refuse)
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Les résultats de la série n'ont pas pu être enregistrés" +
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Les résultats de la série n'ont pas pu être enregistrés" +
                                       " dans le dossier « Données » du tournoi ! " + "\r\r" +
                                       " Ils restent en mémoire : vérifiez le disque avant de quitter. ",
                                   Msg::OKOnly | Msg::Critical);
     else if (bilan.Reussi() && !bilan.document)
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Le document « RESULTATS de la Série" + std::to_string(serie_) +
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le document « RESULTATS de la Série" + std::to_string(serie_) +
                                       ".Doc » ne peut pas être écrit. ",
                                   Msg::OKOnly | Msg::Exclamation);
     return bilan.Reussi();
@@ -309,7 +308,7 @@ bool Form3::EnregistrerSerieAffichee(bool signaler) {
 
 void Form3::Quitter() {
     if (!EnregistrerSerieAffichee(false)) {
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Les résultats de la série n'ont pas pu être enregistrés ! " +
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Les résultats de la série n'ont pas pu être enregistrés ! " +
                                       "\r\r" + "               Voulez vous quitter quand même ?  ",
                                   Msg::YesNo | Msg::Critical);
         if (m_.Reponse != Msg::Yes) return;
@@ -337,7 +336,7 @@ void Form3::MSFlexGrid1_Click() {
     const SuiteClic suite = CliquerGrilleRondes(m_, MSFlexGrid1, n_);
     if (suite.choixRonde) Command20.Caption = suite.legendeImpression;
     if (suite.sansTable) {
-        m_.Reponse = Svc().MsgBox(Attention + "\r\r" + " Il n'existe pas de table des rondes pour une série de " +
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Il n'existe pas de table des rondes pour une série de " +
                                       std::to_string(m_.TailleSerie == CodeSerieUnique ? m_.NombreJoueurs : m_.TailleSerie) +
                                       " joueurs : les résultats ne peuvent pas être saisis. ",
                                   Msg::OKOnly | Msg::Exclamation);

@@ -6,10 +6,6 @@
 #include "sheets/TableauxRondes.h"
 #include "tournament/Berger.h"
 
-namespace {
-const std::string Attention = "                              ATTENTION !";
-}
-
 int Form3::RondeChoisie() const {
     if (Gauche(Command20.Caption, 9) != "Imp.Ronde" || !TailleBerger(n_)) return 0;
     // The heading row that the last click chose, in the table shown.
@@ -52,7 +48,7 @@ void Form3::Command18_Click() {
         Svc().Beep();
         return;
     }
-    m_.Reponse = Svc().MsgBox(Attention + "\r\r" + MessageTableaux(etat, CodeSerieUnique) + "\r\r" +
+    m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + MessageTableaux(etat, CodeSerieUnique) + "\r\r" +
                                   " Les tableaux d'affichage des rondes ne sont pas remplis. ",
                               Msg::OKOnly | Msg::Exclamation);
 }

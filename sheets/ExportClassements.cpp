@@ -1,18 +1,18 @@
 #include "sheets/ExportClassements.h"
 
 #include "common/Dossiers.h"
+#include "common/Texte.h"
 #include "sheets/ClasseurXlsx.h"
 #include "sheets/FeuillesClassements.h"
 #include "sheets/ModelesClassements.h"
 
 namespace {
 
-const std::string Attention = "                              ATTENTION !";
 const std::string NomClasseur = "CLASSEMENTS.xlsx";
 
 void Signaler(Services& svc, const std::string& cause, const std::string& suite) {
     svc.Sablier(false);
-    svc.MsgBox(Attention + "\r\r" + cause + "\r\r" + suite, Msg::OKOnly | Msg::Exclamation);
+    svc.MsgBox(TeteAttention(30, "!") + "\r\r" + cause + "\r\r" + suite, Msg::OKOnly | Msg::Exclamation);
 }
 
 const std::string RienTransfereIntact = " Le classement n'est pas transféré ; le classeur des classements reste tel qu'il était. ";

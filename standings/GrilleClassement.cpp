@@ -102,7 +102,7 @@ bool ValiderDepartage(ModulePartage& m, const SerieClassee& se, MSFlexGrid& g, M
         for (int j = 1; j <= n; ++j)
             if (m.OrdreDepartage[Ix(j)] == m.OrdreDepartage[Ix(k)]) ++fois;
         if (fois > 1) {
-            m.Reponse = svc.MsgBox(std::string("                  ATTENTION !       ERREUR ! ") + "\r\r" +
+            m.Reponse = svc.MsgBox(TeteAttention(18, "!       ERREUR ! ") + "\r\r" +
                                        "  Vous ne pouvez pas classer plusieur fois le mème joueur ! ",
                                    Msg::OKOnly + Msg::Critical);
             svc.Sablier(false);

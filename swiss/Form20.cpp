@@ -33,7 +33,7 @@ void Colorer(MSFlexGrid& g, int r, int c, Couleur fond, std::optional<Couleur> e
     if (gras) g.SetCellFontBold(true);
 }
 
-std::string Message(const std::string& phrase) { return "                     ATTENTION ! \r\r" + phrase; }
+std::string Message(const std::string& phrase) { return TeteAttention(21) + "\r\r" + phrase; }
 
 }  // namespace
 

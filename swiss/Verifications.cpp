@@ -9,7 +9,6 @@ double SommeColonne_(const ModulePartage& m, const MSFlexGrid& g, int c) {
     for (int p = 1; p <= JoueursGrille(m); ++p) s += ValeurNumerique(g.TextMatrix(p, c));
     return s;
 }
-const std::string Entete = "               ATTENTION ";
 }  // namespace
 
 void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
@@ -59,13 +58,13 @@ bool RondeIncomplete(const ModulePartage& m, const MSFlexGrid& g) {
 }
 
 std::string QuestionPaires() {
-    return Entete + "\r\r Il ya une anomalie dans la saisie des résultats ! \r\r Voulez vous la corriger ? ";
+    return TeteAttention(15, "") + "\r\r Il ya une anomalie dans la saisie des résultats ! \r\r Voulez vous la corriger ? ";
 }
 
 std::string QuestionTotaux() {
-    return Entete + "\r\r Il ya une anomalie dans les totaux  !? \r\r Voulez vous la corriger ? \r\r Si oui, cliquez sur \" Oui \" puis sur la colonne total et réessayez !";
+    return TeteAttention(15, "") + "\r\r Il ya une anomalie dans les totaux  !? \r\r Voulez vous la corriger ? \r\r Si oui, cliquez sur \" Oui \" puis sur la colonne total et réessayez !";
 }
 
 std::string QuestionIncomplete() {
-    return Entete + "\r\r La saisie des résultats est incorrecte ou incomplète !\r\r Voulez vous la corriger ? ";
+    return TeteAttention(15, "") + "\r\r La saisie des résultats est incorrecte ou incomplète !\r\r Voulez vous la corriger ? ";
 }
