@@ -1,4 +1,5 @@
 #include "composition/AffichageComposition.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string LibelleSerie(int k, bool suisse) {
 }
 
 void RemplirGrilleComposition(ModulePartage& m, MSFlexGrid& g) {
-    const int S = m.TailleSerie;
+    const int S = CodeFormat(m);
     const int derniere = g.Rows() - 1;
     int j = 1;
     auto joueur = [&](int ligne, int serie, int place) {

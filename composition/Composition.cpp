@@ -7,6 +7,7 @@
 #include "tournament/Classement.h"
 #include "tournament/DonneesTournoi.h"
 #include "sheets/ModelesClassements.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void RemplirTableEnOrdreCp(ModulePartage& m, const std::vector<FicheJoueur>& tri
 }
 
 IssueComposition ComposerSeries(ModulePartage& m, Services& svc) {
-    const int S = m.TailleSerie;
+    const int S = CodeFormat(m);
     const bool unique = S == CodeSerieUnique;
     const bool enregistree = CompositionEnregistree(m.NomTournoi);
     if (unique) {

@@ -17,6 +17,7 @@
 #include "sheets/TableauxRondes.h"
 #include "swiss/Form20.h"
 #include "tournament/DonneesTournoi.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void Form9::Load() {
     m_.TailleSerie = m_.TailleSerieChoisie;
     m_.NombreJoueursSuisse = m_.NombreJoueurs;
     m_.NombreColonnesGrille = 6;
-    m_.NombreLignesGrille = LignesGrilleComposition(m_.NombreJoueurs, m_.TailleSerie);
+    m_.NombreLignesGrille = LignesGrilleComposition(m_.NombreJoueurs, CodeFormat(m_));
 
     Disposer();
     PreparerGrille();
@@ -120,7 +121,7 @@ void Form9::Load() {
         Command4.Visible = true;
         Command5.Visible = true;
     }
-    const int S = m_.TailleSerie;
+    const int S = CodeFormat(m_);
     if (S == 4 || S == 6 || S == 8 || S == 10 || S == 12 || S == CodeSerieUnique) {
         const IssueComposition issue = ComposerSeries(m_, Svc());
         composee_ = issue != IssueComposition::NonComposee;
@@ -139,7 +140,7 @@ void Form9::Disposer() {
     Command7.Left = Command1.Left + Command1.Width + 100 * E, Command7.Top = Command1.Top;
     Command7.Width = 1.5f * Command1.Width, Command7.Height = Command1.Height;
     Command7.Font.Size = Command1.Font.Size;
-    Command7.Visible = m_.TailleSerie != CodeSerieUnique;
+    Command7.Visible = !FormatSerieUnique(m_);
     Command2.Left = Command7.Left + Command7.Width + 100 * E, Command2.Top = Command1.Top;
     Command2.Width = Command1.Width, Command2.Height = Command1.Height;
     Command2.Font.Size = Command1.Font.Size;
@@ -200,7 +201,7 @@ bool Form9::Questions() {
         m_.NumerotationManuelle = false;
         return true;
     }
-    const int N = m_.NombreJoueurs, S = m_.TailleSerie;
+    const int N = m_.NombreJoueurs, S = CodeFormat(m_);
     Services& svc = Svc();
 
     m_.Reponse = 0;
@@ -237,7 +238,7 @@ bool Form9::Questions() {
 
 void Form9::AfficherComposition() {
     const float E = m_.EchelleVerticale;
-    const int S = m_.TailleSerie;
+    const int S = CodeFormat(m_);
 
     Font.Name = "brush script MT";
     Font.Size = 28 * E;
@@ -363,7 +364,7 @@ void Form9::MSFlexGrid1_Click() {
         }
         return;
     }
-    const int S = m_.TailleSerie;
+    const int S = CodeFormat(m_);
     if (const int serie = SerieDeLaLigne(g.Row(), S); serie > 0) m_.SerieCourante = serie;
     if (m_.SerieCourante == 0) m_.SerieCourante = 1;
     m_.FormeAppelante = CodeFenetre;

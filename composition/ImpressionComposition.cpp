@@ -2,9 +2,10 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
+#include "tournament/GenreSerie.h"
 
 std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& g, Imprimante& p) {
-    const int S = m.TailleSerie;
+    const int S = CodeFormat(m);
     p.Commencer("Composition des séries", DossierDonnees(m.NomTournoi));
     int page = 1, indice = 1;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tournament/GenreSerie.h"
+
 namespace {
 
 struct Placement {
@@ -124,7 +126,7 @@ void TirerNumerosRestants(std::vector<int>& joueurParNumero, Services& svc) {
 }
 
 void AffecterNumerosSerie(ModulePartage& m, Services& svc, int decalageSerie) {
-    const int n = m.TailleSerie == CodeSerieUnique ? m.NombreJoueurs : m.TailleSerie;
+    const int n = JoueursSerieToutesRondes(m);
     if (n < 1 || decalageSerie < 0 || decalageSerie + n > 200 || n > 160) return;
     std::vector<std::string> clubs(static_cast<std::size_t>(n + 1)), debuts(static_cast<std::size_t>(n + 1));
     for (int p = 1; p <= n; ++p) {

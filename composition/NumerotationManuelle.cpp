@@ -6,6 +6,7 @@
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "tournament/DonneesTournoi.h"
+#include "tournament/GenreSerie.h"
 #include "tournament/NumerosJoueurs.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::string TexteSaisiDansLaCellule(const std::string& texteSaisie) {
 }
 
 std::string NomSerieMessage(const ModulePartage& m, int serie) {
-    if (m.TailleSerie == CodeSerieUnique || (serie == 1 && m.NombreSeries == 1 && m.SerieSuisse == 0)) return "la série unique";
+    if (FormatSerieUnique(m) || (serie == 1 && m.NombreSeries == 1 && m.SerieSuisse == 0)) return "la série unique";
     if (serie < 1 || serie > 12) return "la série";
     std::string nom = std::string("la ") + Ordinaux[serie] + " série";
     if (serie == m.SerieSuisse) nom += " (système suisse)";
@@ -72,7 +73,7 @@ std::string NomSerieMessage(const ModulePartage& m, int serie) {
 }
 
 std::optional<RefusNumerotation> AppliquerNumerotation(ModulePartage& m, const MSFlexGrid& g) {
-    const int S = m.TailleSerie;
+    const int S = CodeFormat(m);
     if (S != CodeSerieUnique && !TailleDeSeries(S)) return RefusNumerotation{0, "aucune composition n'est affichée"};
     const int suisse = S == CodeSerieUnique ? 0 : SerieSuisseFinale(m);
 
@@ -134,7 +135,7 @@ std::optional<RefusNumerotation> AppliquerNumerotation(ModulePartage& m, const M
 }
 
 void RenumeroterColonne(const ModulePartage& m, MSFlexGrid& g) {
-    const int S = m.TailleSerie;
+    const int S = CodeFormat(m);
     const int derniere = g.Rows() - 1;
     auto numeroter = [&](int de, int a) {
         for (int r = de, n = 1; r <= a; ++r, ++n) g.SetTextMatrix(r, 1, "   " + std::to_string(n));
@@ -159,6 +160,6 @@ bool EnregistrerNumerotation(ModulePartage& m) {
     CreerDossier(DossierDonnees(m.NomTournoi));
     if (!EcrireNumerosJoueurs(m.NomTournoi, m.NumerosJoueurs)) return false;
     if (!EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie))) return false;
-    m.TableJoueurs[500] = Valeur::DeNombre(m.TailleSerie);
+    m.TableJoueurs[500] = Valeur::DeNombre(CodeFormat(m));
     return true;
 }

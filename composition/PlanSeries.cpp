@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tournament/GenreSerie.h"
+
 PlanSeries PlanDesSeries(int n, int s, bool reglementaire) {
     if (s <= 0 || n <= 0) return {};
     const int q = n / s, r = n % s;
@@ -15,7 +17,7 @@ PlanSeries PlanDesSeries(int n, int s, bool reglementaire) {
 }
 
 void EtablirPlan(ModulePartage& m) {
-    const PlanSeries plan = PlanDesSeries(m.NombreJoueurs, m.TailleSerie, m.SuisseReglementaire);
+    const PlanSeries plan = PlanDesSeries(m.NombreJoueurs, CodeFormat(m), m.SuisseReglementaire);
     m.NombreSeries = plan.NombreSeries;
     m.SerieSuisse = plan.SerieSuisse;
     if (plan.SerieSuisse > 0) m.NombreJoueursSuisse = plan.NombreJoueursSuisse;

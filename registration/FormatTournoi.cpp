@@ -5,6 +5,7 @@
 
 #include "common/Texte.h"
 #include "tournament/DonneesTournoi.h"
+#include "tournament/GenreSerie.h"
 #include "tournament/Inscrits.h"
 #include "registration/Form2.h"
 #include "registration/SerieSuisse.h"
@@ -163,10 +164,10 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
         m.Reponse = 0;
 
         const double sauve = CodeComposition(m);
-        if (m.TailleSerie == sauve || sauve == 0) break;
+        if (CodeFormat(m) == sauve || sauve == 0) break;
         const int ligne = LigneDeChangement(entree, sauve, n);
         if (ligne == 0) return issue;
-        m.Reponse = svc.MsgBox(QuestionChangement(ligne, m.TableJoueurs[500].EnTexte(), n, m.TailleSerie),
+        m.Reponse = svc.MsgBox(QuestionChangement(ligne, m.TableJoueurs[500].EnTexte(), n, CodeFormat(m)),
                                Msg::YesNoCancel + Msg::Critical);
         // A single all-play-all series of more than 24 players is never set up.
         if (m.Reponse != Msg::Yes || ligne == 1) return issue;

@@ -12,6 +12,7 @@
 #include "swiss/Form20.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 constexpr Couleur Gris = 0x808080, Jaune = 0xFFFF00, Cyan = 0x00FFFF, Vert = 0x00FF00, Bleu = 0x0000FF,
@@ -107,7 +108,7 @@ void Form3::Load() {
     if (GenreSerieCourante(m_) == GenreSerie::Suisse && m_.SerieSuisse > 1) m_.SerieCourante = m_.SerieSuisse - 1;
     m_.TailleSerie = m_.TailleSerieChoisie;
     const bool unique = GenreSerieCourante(m_) == GenreSerie::Unique;
-    n_ = unique ? TailleTableSerieUnique(m_.NombreJoueurs) : m_.TailleSerie;
+    n_ = unique ? TailleTableSerieUnique(m_.NombreJoueurs) : JoueursParSerie(m_);
     lignes_ = TailleBerger(n_) ? LignesGrilleBerger(n_) : 2;
     m_.NombreColonnesGrille = 5;
     m_.NombreLignesGrille = lignes_;
@@ -155,7 +156,7 @@ void Form3::Disposer() {
         if (k >= 3) b->Visible = m_.NombreSeries >= k;
         precedent = b;
     }
-    Command18.Visible = m_.TailleSerie == CodeSerieUnique;
+    Command18.Visible = FormatSerieUnique(m_);
 
     Command2.Left = gauche, Command2.Top = 7380 * E, Command2.Width = Command4.Width;
     Command2.Height = Command1.Height * H;
@@ -264,7 +265,7 @@ void Form3::Affichage() {
     ImprimerTitres();
     LireMemoires(m_);
     LegendeSerie();
-    m_.DecalageAffichage = (m_.SerieCourante - 1) * 3 * m_.TailleSerie;
+    m_.DecalageAffichage = (m_.SerieCourante - 1) * 3 * JoueursParSerie(m_);
     CreerDossier(DossierDonnees(m_.NomTournoi));
     LireResultats(m_);
     serie_ = m_.SerieCourante;
@@ -337,7 +338,7 @@ void Form3::MSFlexGrid1_Click() {
     if (suite.choixRonde) Command20.Caption = suite.legendeImpression;
     if (suite.sansTable) {
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Il n'existe pas de table des rondes pour une série de " +
-                                      std::to_string(m_.TailleSerie == CodeSerieUnique ? m_.NombreJoueurs : m_.TailleSerie) +
+                                      std::to_string(JoueursSerieToutesRondes(m_)) +
                                       " joueurs : les résultats ne peuvent pas être saisis. ",
                                   Msg::OKOnly | Msg::Exclamation);
         return;

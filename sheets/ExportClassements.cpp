@@ -5,6 +5,7 @@
 #include "sheets/ClasseurXlsx.h"
 #include "sheets/FeuillesClassements.h"
 #include "sheets/ModelesClassements.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ bool Transferer(ModulePartage& m, MSFlexGrid& g, Services& svc) {
             // template is that of the series size chosen at registration.
             return EnPlace(m, svc, m.TailleSerieChoisie, 13, [&](ClasseurXlsx& c) { EcrireSuisseMixte(c, m, g); });
         case CasExport::ToutesRondes:
-            return EnPlace(m, svc, m.TailleSerie, m.SerieCourante, [&](ClasseurXlsx& c) { EcrireToutesRondes(c, m, g); });
+            return EnPlace(m, svc, CodeFormat(m), m.SerieCourante, [&](ClasseurXlsx& c) { EcrireToutesRondes(c, m, g); });
     }
     return false;
 }

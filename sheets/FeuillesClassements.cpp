@@ -1,6 +1,7 @@
 #include "sheets/FeuillesClassements.h"
 
 #include "common/Texte.h"
+#include "tournament/GenreSerie.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void EcrireSuisseMixte(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
 }
 
 void EcrireToutesRondes(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
-    const int F = m.SerieCourante, S = m.TailleSerie;
+    const int F = m.SerieCourante, S = CodeFormat(m);
     const int L = m.NombreLignesGrille, C = m.NombreColonnesGrille;
     const bool un = S == 4 || S == 6, deux = S == 8 || S == 10 || S == 12, unique = S == CodeSerieUnique;
     if (!un && !deux && !unique) return;

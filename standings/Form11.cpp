@@ -8,6 +8,7 @@
 #include "standings/GrilleClassement.h"
 #include "standings/ImpressionClassement.h"
 #include "swiss/Form20.h"
+#include "tournament/GenreSerie.h"
 #include "tournament/TextesClassement.h"
 
 namespace {
@@ -192,7 +193,7 @@ void Form11::PreparerGrille() {
 
     const int NL = m_.NombreLignesGrille;
     if (large) g.Top = NL >= 19 ? 1760 * E : 1760 * E + E * 300 * static_cast<float>(19 - NL) / 2;
-    else g.Top = 2200 * E + E * 300 * static_cast<float>(12 - m_.TailleSerie) / 2;
+    else g.Top = 2200 * E + E * 300 * static_cast<float>(12 - JoueursParSerie(m_)) / 2;
     const float hauteur = std::round(300 * E);
     for (int r = 0; r < g.Rows(); ++r) g.SetRowHeight(r, hauteur);
     g.Width = (large ? 6760 * E : 7060 * E) + static_cast<float>(n) * 280 * E;
@@ -414,7 +415,7 @@ void Form11::Command5_Click() {
         m_.FormeAppelante = Form3::CodeFenetre;
     } else {
         m_.FormeAppelante = Form20::CodeFenetre;
-        m_.DecalageSuisse = (m_.SerieCourante - 1) * m_.TailleSerie;
+        m_.DecalageSuisse = (m_.SerieCourante - 1) * JoueursParSerie(m_);
     }
     App().Recharger(CodeFenetre);
 }

@@ -127,7 +127,7 @@ int JoueurFictifSerieAffichee(const ModulePartage& m) {
 }
 
 int NombreClasses(const ModulePartage& m) {
-    int n = m.TailleSerie;
+    int n = JoueursParSerie(m);
     if (SerieAfficheeSuisse(m)) n = m.NombreJoueursSuisse + JoueurFictifSerieAffichee(m);
     else if (SerieAfficheeUnique(m)) n = m.NombreJoueurs;
     return std::clamp(n, 0, 50);
@@ -190,7 +190,7 @@ int CompterRondesJouees(const ModulePartage& m) {
 int RondesPrevuesSerieAffichee(const ModulePartage& m) {
     if (SerieAfficheeSuisse(m)) return static_cast<int>(m.RondesPrevues);
     if (SerieAfficheeUnique(m)) return m.NombreJoueurs - 1;
-    return m.TailleSerie - 1;
+    return JoueursParSerie(m) - 1;
 }
 
 std::string TexteRondesJouees(const ModulePartage& m) {
