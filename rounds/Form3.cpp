@@ -272,9 +272,8 @@ void Form3::Affichage() {
     RemplirTableRondes(MSFlexGrid1, m_, n_, 1, n_ - 1, serie_, m_.DecalageAffichage);
 }
 
-BilanEnregistrement Form3::EnregistrerResultatsSerie() {
-    return ::EnregistrerResultatsSerie(m_, MSFlexGrid1, serie_, n_, lignes_, Svc().DateDuJour(),
-                                       [this] { return AccepterEcrasement(); });
+BilanEnregistrement Form3::EnregistrerResultatsSerie(const std::function<bool()>& accepterEcrasement) {
+    return ::EnregistrerResultatsSerie(m_, MSFlexGrid1, serie_, n_, lignes_, Svc().DateDuJour(), accepterEcrasement);
 }
 
 bool Form3::AccepterEcrasement() {
@@ -285,22 +284,42 @@ bool Form3::AccepterEcrasement() {
     return m_.Reponse == Msg::Yes;
 }
 
-bool Form3::EnregistrerSerieAffichee(bool signaler) {
+bool Form3::EnregistrerSerieAffichee(Signalement signalement) {
+    const bool saisie = signalement == Signalement::UneFois;
+    // An entry's save keeps the cell being typed into current: the Part's
+    // save leaves the current cell on the last row.
+    const int ligne = MSFlexGrid1.Row(), colonne = MSFlexGrid1.Col();
+    const auto accepter = [this, saisie] {
+        if (saisie && ecrasementRefuse_) return false;
+        ecrasementRefuse_ = !AccepterEcrasement();
+        return !ecrasementRefuse_;
+    };
     BilanEnregistrement bilan;
     switch (GenreDeSerie(m_, serie_)) {
     case GenreSerie::Suisse: return true;  // never saved from a Berger grid
-    case GenreSerie::Unique: bilan = EnregistrerResultatsSerieUnique(); break;
-    case GenreSerie::Plusieurs: bilan = EnregistrerResultatsSerie(); break;
+    case GenreSerie::Unique: bilan = EnregistrerResultatsSerieUnique(accepter); break;
+    case GenreSerie::Plusieurs: bilan = EnregistrerResultatsSerie(accepter); break;
     }
-    if (!signaler) return bilan.Reussi();
-    if (bilan.recopie == IssueRecopie::GrilleAutreForme || bilan.recopie == IssueRecopie::SerieHorsTable)
+    if (saisie) {
+        MSFlexGrid1.SetRow(ligne);
+        MSFlexGrid1.SetCol(colonne);
+    }
+    if (bilan.resultats == EcritureResultats::Ecrit) ecrasementRefuse_ = false;
+    if (signalement == Signalement::Jamais) return bilan.Reussi();
+    const bool recopie = bilan.recopie == IssueRecopie::GrilleAutreForme || bilan.recopie == IssueRecopie::SerieHorsTable;
+    const bool echec = !bilan.Reussi() && bilan.resultats != EcritureResultats::Refuse;
+    const bool document = bilan.Reussi() && !bilan.document;
+    const bool dire = !(saisie && avertissement_);
+    avertissement_ = recopie || echec || document;
+    if (!dire) return bilan.Reussi();
+    if (recopie)
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + MessageRecopie(bilan.recopie), Msg::OKOnly | Msg::Critical);
-    if (!bilan.Reussi() && bilan.resultats != EcritureResultats::Refuse)
+    if (echec)
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Les résultats de la série n'ont pas pu être enregistrés" +
                                       " dans le dossier « Données » du tournoi ! " + "\r\r" +
                                       " Ils restent en mémoire : vérifiez le disque avant de quitter. ",
                                   Msg::OKOnly | Msg::Critical);
-    else if (bilan.Reussi() && !bilan.document)
+    else if (document)
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le document « RESULTATS de la Série" + std::to_string(serie_) +
                                       ".Doc » ne peut pas être écrit. ",
                                   Msg::OKOnly | Msg::Exclamation);
@@ -308,7 +327,7 @@ bool Form3::EnregistrerSerieAffichee(bool signaler) {
 }
 
 void Form3::Quitter() {
-    if (!EnregistrerSerieAffichee(false)) {
+    if (!EnregistrerSerieAffichee(Signalement::Jamais)) {
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Les résultats de la série n'ont pas pu être enregistrés ! " +
                                       "\r\r" + "               Voulez vous quitter quand même ?  ",
                                   Msg::YesNo | Msg::Critical);
@@ -357,4 +376,6 @@ void Form3::Text1_Change() {
         majuscules_ = false;
     }
     if (issue.bip) Svc().Beep();
+    // On disk before the next key: a crash or a power cut loses no result shown.
+    if (issue.grilleModifiee) EnregistrerSerieAffichee(Signalement::UneFois);
 }

@@ -2,6 +2,8 @@
 // The round-table window: one all-play-all series at a time as its Berger
 // round table, the results typed into the grid, the series buttons, and the
 // save of the series shown whenever the organiser leaves it.
+#include <functional>
+
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
@@ -22,12 +24,19 @@ public:
     void Affichage();
     // The single all-play-all series' display and save.
     void AfficherSerieUnique();
-    BilanEnregistrement EnregistrerResultatsSerieUnique();
+    // `accepterEcrasement` is asked before an unreadable "Résultats" is replaced.
+    BilanEnregistrement EnregistrerResultatsSerieUnique(const std::function<bool()>& accepterEcrasement);
     // The save of a series of a tournament of several series.
-    BilanEnregistrement EnregistrerResultatsSerie();
-    // Saves the series shown by its kind; a failure is reported to the
-    // organiser unless `signaler` is false. True when the results are on disk.
-    bool EnregistrerSerieAffichee(bool signaler = true);
+    BilanEnregistrement EnregistrerResultatsSerie(const std::function<bool()>& accepterEcrasement);
+    // How a save tells its failures: at every save (changing series, the
+    // standings, a click on the window), once until a save succeeds (after
+    // each accepted entry, so that a full disk is not told at every key), or
+    // not at all (leaving asks its own question).
+    enum class Signalement { Toujours, UneFois, Jamais };
+    // Every save of the series shown runs through here, by the series' kind:
+    // what hooks onto a save of results hooks here. True when the results
+    // are on disk.
+    bool EnregistrerSerieAffichee(Signalement signalement = Signalement::Toujours);
 
     // What the window shows, fixed when it shows it: a save never goes by a
     // shared value that another window may have changed meanwhile.
@@ -98,4 +107,6 @@ private:
     int n_ = 0;
     int lignes_ = 0;
     bool majuscules_ = false;  // Text1 is being upper-cased: its change is already handled
+    bool avertissement_ = false;  // a failed save was told and no save has succeeded since
+    bool ecrasementRefuse_ = false;  // the organiser kept an unreadable "Résultats": entries do not ask again
 };

@@ -46,4 +46,6 @@ void Form3::RemplirTableauRondesVingtQuatre() {
 }
 void Form3::RemplirTableauRondesVingtQuatreSuite() { RemplirRondes(24, 15, 23); }
 
-BilanEnregistrement Form3::EnregistrerResultatsSerieUnique() { return EnregistrerResultatsSerie(); }
+BilanEnregistrement Form3::EnregistrerResultatsSerieUnique(const std::function<bool()>& accepterEcrasement) {
+    return EnregistrerResultatsSerie(accepterEcrasement);
+}

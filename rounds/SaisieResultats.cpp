@@ -101,6 +101,7 @@ IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::st
     }
     issue.majuscules = Majuscules(contenu);
     if (m.DerniereTouche != AucuneTouche) {
+        issue.grilleModifiee = true;
         g.SetText(r.texte.empty() ? "" : "   " + r.texte);
         if (!m.ResultatsManuels) {
             // An emptied box empties the game, rather than give the opponent a win.
@@ -113,6 +114,7 @@ IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::st
         g.SetTextMatrix(ligne, 2, "");
         g.SetTextMatrix(ligne, 3, "");
         issue.bip = true;
+        issue.grilleModifiee = true;
     }
     return issue;
 }

@@ -23,6 +23,7 @@ SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n);
 struct IssueSaisie {
     bool bip = false;         // refused, or a pair adding up to more than 2 (emptied)
     std::string majuscules;   // the text box's content as it must now read
+    bool grilleModifiee = false;  // a result cell was written or emptied: the grid is to be saved
 };
 // The text box now holds `contenu`. A result is a digit 0, 1 or 2, optionally
 // followed by one letter ("F" a forfeit); a letter alone counts 0; an emptied

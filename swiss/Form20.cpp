@@ -345,30 +345,48 @@ void Form20::SignalerDocument() {
                  Msg::OKOnly + Msg::Exclamation);
 }
 
-bool Form20::Enregistrer() {
+bool Form20::Enregistrer(Occasion occasion) {
+    const bool saisie = occasion == Occasion::Saisie;
+    const bool dire = !(saisie && avertissement_);
     if (grilleRefusee_) {
-        Svc().MsgBox(Message("La grille enregistrée ne correspond pas à ce nombre de rondes : rien n'est enregistré, "
-                             "pour ne pas la remplacer."),
-                     Msg::OKOnly + Msg::Critical);
+        if (dire)
+            Svc().MsgBox(Message("La grille enregistrée ne correspond pas à ce nombre de rondes : rien n'est enregistré, "
+                                 "pour ne pas la remplacer."),
+                         Msg::OKOnly + Msg::Critical);
+        avertissement_ = true;
         return false;
     }
-    const auto issue = EnregistrerGrilleSuisse(m_, MSFlexGrid1, [this] {
-        return Svc().MsgBox(Message("Le fichier \"Résultats\" du tournoi ne peut être lu : il contient peut-être des "
-                                    "résultats qui ne sont pas en mémoire.\r\rLe remplacer ?"),
-                            Msg::YesNo + Msg::Critical) == Msg::Yes;
-    });
-    MSFlexGrid1.SetRow(JoueursGrille(m_));
-    MSFlexGrid1.SetCol(m_.NombreColonnesGrille - 3);
-    switch (issue) {
-        case IssueEnregistrementSuisse::Enregistre: return true;
-        case IssueEnregistrementSuisse::ResultatsGardes: return false;
-        case IssueEnregistrementSuisse::EchecGrille:
-        case IssueEnregistrementSuisse::EchecResultats: break;
+    const int ligne = MSFlexGrid1.Row(), colonne = MSFlexGrid1.Col();
+    bool document = true;
+    if (saisie) {
+        ReconstruireResultatsSuisse(m_, MSFlexGrid1);
+        document = EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
     }
-    Svc().MsgBox(Message("L'enregistrement de la grille et des résultats a échoué (dossier \"Données\" du tournoi "
-                         "impossible à écrire)."),
-                 Msg::OKOnly + Msg::Critical);
-    return false;
+    const auto issue = EnregistrerGrilleSuisse(m_, MSFlexGrid1, [this, saisie] {
+        if (saisie && ecrasementRefuse_) return false;
+        ecrasementRefuse_ =
+            Svc().MsgBox(Message("Le fichier \"Résultats\" du tournoi ne peut être lu : il contient peut-être des "
+                                 "résultats qui ne sont pas en mémoire.\r\rLe remplacer ?"),
+                         Msg::YesNo + Msg::Critical) != Msg::Yes;
+        return !ecrasementRefuse_;
+    });
+    if (saisie) {
+        MSFlexGrid1.SetRow(ligne);
+        MSFlexGrid1.SetCol(colonne);
+    } else {
+        MSFlexGrid1.SetRow(JoueursGrille(m_));
+        MSFlexGrid1.SetCol(m_.NombreColonnesGrille - 3);
+    }
+    const bool echec = issue == IssueEnregistrementSuisse::EchecGrille || issue == IssueEnregistrementSuisse::EchecResultats;
+    if (issue == IssueEnregistrementSuisse::Enregistre) ecrasementRefuse_ = false;
+    avertissement_ = echec || (issue == IssueEnregistrementSuisse::Enregistre && !document);
+    if (dire && echec)
+        Svc().MsgBox(Message("L'enregistrement de la grille et des résultats a échoué (dossier \"Données\" du tournoi "
+                             "impossible à écrire)."),
+                     Msg::OKOnly + Msg::Critical);
+    else if (dire && issue == IssueEnregistrementSuisse::Enregistre && !document)
+        SignalerDocument();
+    return issue == IssueEnregistrementSuisse::Enregistre;
 }
 
 bool Form20::Corriger(bool anomalie, const std::string& question, int icone) {
@@ -430,6 +448,7 @@ void Form20::Text1_Change() {
             return;
         }
         MSFlexGrid1.SetTextMatrix(p, c, (m_.NombreJoueursSuisse + 1 < 10 ? " N°  " : " N° ") + u);
+        Enregistrer(Occasion::Saisie);
         return;
     }
     if (!ResultatAccepte(u)) {
@@ -439,12 +458,14 @@ void Form20::Text1_Change() {
     const std::string cellule = "     " + u;
     MSFlexGrid1.SetTextMatrix(p, c, cellule);
     EcrireTotal(p);
-    if (m_.ResultatsManuels) return;
     const int o = NumeroDansCellule(MSFlexGrid1.TextMatrix(p, c - 1), 5, 2);
     const auto complement = Complement(cellule);
-    if (!complement || o < 1 || o > joueurs || o == p) return;
-    MSFlexGrid1.SetTextMatrix(o, c, *complement);
-    EcrireTotal(o);
+    if (!m_.ResultatsManuels && complement && o >= 1 && o <= joueurs && o != p) {
+        MSFlexGrid1.SetTextMatrix(o, c, *complement);
+        EcrireTotal(o);
+    }
+    // On disk before the next key: a crash or a power cut loses no result shown.
+    Enregistrer(Occasion::Saisie);
 }
 
 void Form20::MSFlexGrid1_Scroll() {
@@ -494,11 +515,14 @@ void Form20::Command2_Click() {
     if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
     if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
     if (Enregistrer()) {
-        if (ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2) == IssueAppariementSuisse::AucunAppariement)
+        const IssueAppariementSuisse issue = ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2);
+        if (issue == IssueAppariementSuisse::AucunAppariement)
             Svc().MsgBox(Message("Aucun appariement n'est possible pour la ronde suivante : les joueurs ne peuvent pas "
                                  "tous recevoir un adversaire qu'ils n'ont pas encore rencontré.\r\rLa colonne de la "
                                  "ronde est laissée telle quelle ; appariez-la à la main."),
                          Msg::OKOnly + Msg::Exclamation);
+        // The pairing shown is on disk at once, not only at the next save.
+        if (issue == IssueAppariementSuisse::Apparie) Enregistrer(Occasion::Saisie);
     }
     Svc().Sablier(false);
     Svc().Beep();

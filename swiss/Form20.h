@@ -39,9 +39,15 @@ private:
     void RestaurerOuApparier();
     void ImprimerTitres();
     void PreClasser_();
-    // Saves the grid and the result table; a failure is reported. True when
-    // both were written.
-    bool Enregistrer();
+    // Every save of the window runs through here: what hooks onto a save of
+    // results hooks here. `Depart` is the save before the window pairs,
+    // ranks, hands over or ends: the grid and the result table, a failure
+    // told each time. `Saisie` follows a typed result or opponent and the
+    // pairing shown: the results document too, a failure told once until a
+    // save succeeds, and the current cell left where it was. True when the
+    // grid and the result table were both written.
+    enum class Occasion { Depart, Saisie };
+    bool Enregistrer(Occasion occasion = Occasion::Depart);
     void SignalerDocument();
     // A check's question when it found an anomaly: true when the organiser
     // chose to correct it (the action stops).
@@ -64,4 +70,6 @@ private:
     // replaced.
     bool grilleRefusee_ = false;
     bool miseANiveau_ = false;  // one grid's scroll is moving the other
+    bool avertissement_ = false;  // a failed save was told and no save has succeeded since
+    bool ecrasementRefuse_ = false;  // the organiser kept an unreadable "Résultats": entries do not ask again
 };

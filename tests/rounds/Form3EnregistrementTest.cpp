@@ -87,12 +87,19 @@ TEST_F(EnvironnementRondes, ResultatsIllisiblesGardesSansAccord) {
     fs::create_directories(Donnees() / "Résultats" / "x");
     Form3& f = Ouvrir();
     EXPECT_TRUE(svc.boites.empty());
+    // Asked at the first entry, and not again at the next ones.
+    svc.Repondre(Msg::No);
     Cliquer(f, 2, 2);
     Taper(f, "1");
-    svc.Repondre(Msg::No);
-    EXPECT_FALSE(f.EnregistrerSerieAffichee());
     ASSERT_EQ(svc.boites.size(), 1u);
     EXPECT_EQ(svc.boites[0].style, Msg::YesNo | Msg::Exclamation);
+    Cliquer(f, 3, 2);
+    Taper(f, "1");
+    EXPECT_EQ(svc.boites.size(), 1u);
+    // A save of the Part's asks again.
+    svc.Repondre(Msg::No);
+    EXPECT_FALSE(f.EnregistrerSerieAffichee());
+    ASSERT_EQ(svc.boites.size(), 2u);
     EXPECT_TRUE(fs::is_directory(Donnees() / "Résultats" / "x"));
     EXPECT_EQ(m.TableResultats[1][1][8], "   1");
     // Once it can be replaced, the next save writes it.
@@ -205,3 +212,80 @@ TEST_F(EnvironnementRondes, UnDocumentQuiNePeutEtreEcritResteEntier) {
 }
 
 }  // namespace
+
+// Each accepted entry is on disk before the next key, without leaving the
+// series: a result and its complement, then a cell emptied.
+TEST_F(EnvironnementRondes, ChaqueSaisieEstEnregistreeAussitot) {
+    Tournoi(8, 2, 1);
+    Form3& f = Ouvrir();
+    auto relire = [] {
+        auto relu = std::make_unique<ModulePartage>();
+        relu->NomTournoi = "Open";
+        EXPECT_EQ(LireResultats(*relu), LectureResultats::Lu);
+        return relu;
+    };
+    Cliquer(f, 2, 2);
+    Taper(f, "2");
+    EXPECT_EQ(relire()->TableResultats[1][1][8], "   2");
+    EXPECT_EQ(relire()->TableResultats[1][8][1], "   0");
+    EXPECT_TRUE(fs::exists(Donnees() / "RESULTATS de la Série1.Doc"));
+    // The cell typed into stays current: the save does not move it.
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 2);
+    EXPECT_EQ(f.MSFlexGrid1.Col(), 2);
+    f.Text1.UtilisateurTouche(8, 0, 8);
+    f.Text1.UtilisateurSaisit(" ");
+    EXPECT_EQ(relire()->TableResultats[1][1][8], "");
+    EXPECT_EQ(relire()->TableResultats[1][8][1], "");
+    // Manual entry saves the one cell typed.
+    f.Command6.UtilisateurClique();
+    Cliquer(f, 3, 3);
+    Taper(f, "1");
+    EXPECT_EQ(relire()->TableResultats[1][7][2], "   1");
+    EXPECT_EQ(relire()->TableResultats[1][2][7], "");
+    EXPECT_TRUE(svc.boites.empty());
+}
+
+// A disk that refuses the saves of entries: told once, not at every key; the
+// results stay on screen; a save that succeeds ends the warning, so that the
+// next failure is told again.
+TEST_F(EnvironnementRondes, EchecDesSaisiesDitUneFois) {
+    Tournoi(8, 2, 1);
+    Form3& f = Ouvrir();
+    const fs::path deplace = dossier.Tournois() / "Open" / "ailleurs";
+    auto casser = [&] {
+        fs::rename(Donnees(), deplace);
+        ASSERT_TRUE(EcrireFichierEntier(Donnees(), ""));
+    };
+    auto reparer = [&] {
+        fs::remove(Donnees());
+        fs::rename(deplace, Donnees());
+    };
+    casser();
+    svc.Repondre(Msg::OK);
+    for (int ligne : {2, 3, 4}) {
+        Cliquer(f, ligne, 2);
+        Taper(f, "2");
+    }
+    ASSERT_EQ(svc.boites.size(), 1u);
+    EXPECT_NE(svc.boites[0].texte.find("n'ont pas pu être enregistrés"), std::string::npos);
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(4, 2), "   2");
+    reparer();
+    Cliquer(f, 5, 2);
+    Taper(f, "1");
+    EXPECT_EQ(svc.boites.size(), 1u);
+    auto relu = std::make_unique<ModulePartage>();
+    relu->NomTournoi = "Open";
+    ASSERT_EQ(LireResultats(*relu), LectureResultats::Lu);
+    EXPECT_EQ(relu->TableResultats[1][1][8], "   2");  // typed while the disk refused
+    casser();
+    svc.Repondre(Msg::OK);
+    Cliquer(f, 2, 3);
+    Taper(f, "1");
+    EXPECT_EQ(svc.boites.size(), 2u);
+    // "Quitter" still asks.
+    svc.Repondre(Msg::No);
+    f.Command19.UtilisateurClique();
+    EXPECT_FALSE(app.Termine());
+    EXPECT_EQ(svc.boites.size(), 3u);
+    reparer();
+}

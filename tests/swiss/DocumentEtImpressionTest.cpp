@@ -97,12 +97,16 @@ TEST_F(SerieSuisseTest, UneEcritureImpossibleEstDite) {
     ASSERT_EQ(svc.boites.size(), 1u);
     EXPECT_NE(svc.boites[0].texte.find("La grille de la série suisse n'a pas pu être enregistrée"), std::string::npos);
 
-    Jouer(f, 1);
+    // Told once while the results are typed, then again by the standings' save.
     std::filesystem::create_directory(Donnees("RESULTATS de la Série1.doc"));
     svc.Repondre(Msg::OK);
-    f->Command3.UtilisateurClique();
+    Jouer(f, 1);
     ASSERT_EQ(svc.boites.size(), 2u);
     EXPECT_NE(svc.boites[1].texte.find("« RESULTATS de la Série1.doc » ne peut pas être écrit"), std::string::npos);
+    svc.Repondre(Msg::OK);
+    f->Command3.UtilisateurClique();
+    ASSERT_EQ(svc.boites.size(), 3u);
+    EXPECT_NE(svc.boites[2].texte.find("« RESULTATS de la Série1.doc » ne peut pas être écrit"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(Donnees("Résultats")));
     EXPECT_TRUE(std::filesystem::exists(Donnees("Grille")));
 }

@@ -2,6 +2,8 @@
 
 #include "common/Texte.h"
 #include "swiss/SaisieSuisse.h"
+#include "tournament/FichierGrille.h"
+#include "tournament/Resultats.h"
 
 TEST(SaisieSuisse, ResultatsAcceptes) {
     struct Cas {
@@ -222,4 +224,68 @@ TEST_F(SerieSuisseTest, ClassementPasseLaMainAuxClassements) {
     EXPECT_EQ(m.FormeAppelante, 20);
     EXPECT_EQ(m.FormeAppelantePrecedente, 2);
     EXPECT_TRUE(m.DepartageFinalSuisse);
+}
+
+// Each typed result and opponent, and the automatic pairing once shown, are
+// on disk at once: a window opened afresh on the files shows them.
+TEST_F(SerieSuisseTest, SaisiesEtAppariementEnregistresAussitot) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    const int q = Adversaire(f, 1, 1);
+    Taper(f, 1, 5, "2");
+    EXPECT_EQ(f->MSFlexGrid1.Row(), 1);  // the save leaves the cell typed into current
+    EXPECT_EQ(f->MSFlexGrid1.Col(), 5);
+    auto relue = [&] {
+        const auto cellules = LireGrilleSuisse("Open");
+        EXPECT_TRUE(cellules);
+        return [cellules, lignes = m.NombreLignesGrille](int r, int c) {
+            return (*cellules)[static_cast<std::size_t>(c * lignes + r)];
+        };
+    };
+    EXPECT_EQ(relue()(1, 5), "     2");
+    EXPECT_EQ(relue()(q, 5), "     0");
+    auto relu = std::make_unique<ModulePartage>();
+    relu->NomTournoi = "Open";
+    ASSERT_EQ(LireResultats(*relu), LectureResultats::Lu);
+    EXPECT_EQ(relu->TableResultats[1][1][static_cast<std::size_t>(q)], "     2");
+    EXPECT_TRUE(std::filesystem::exists(Donnees("RESULTATS de la Série1.doc")));
+
+    Jouer(f, 1);
+    f->Command2.UtilisateurClique();
+    const int q2 = Adversaire(f, 1, 2);
+    ASSERT_GT(q2, 0);
+    EXPECT_EQ(relue()(1, 6), f->MSFlexGrid1.TextMatrix(1, 6));
+    EXPECT_EQ(relue()(q2, 6), f->MSFlexGrid1.TextMatrix(q2, 6));
+    // A typed opponent too.
+    Taper(f, 1, 8, "3");
+    EXPECT_EQ(relue()(1, 8), f->MSFlexGrid1.TextMatrix(1, 8));
+    EXPECT_TRUE(svc.boites.empty());
+}
+
+// Typed results that cannot be saved: told once, kept on screen; "Quitter"
+// still asks.
+TEST_F(SerieSuisseTest, EchecDesSaisiesDitUneFois) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    const auto donnees = dossier.Tournois() / "Open" / "Données";
+    const auto deplace = dossier.Tournois() / "Open" / "ailleurs";
+    std::filesystem::rename(donnees, deplace);
+    std::ofstream(donnees).put('x');  // "Données" is now a file
+    svc.Repondre(Msg::OK);
+    Taper(f, 1, 5, "2");
+    Taper(f, 2, 5, "1");
+    ASSERT_EQ(svc.boites.size(), 1u);
+    EXPECT_NE(svc.boites[0].texte.find("a échoué"), std::string::npos);
+    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(2, 5), "     1");
+    svc.Repondre(Msg::OK);
+    svc.Repondre(Msg::No);
+    f->Command5.UtilisateurClique();
+    EXPECT_FALSE(app.Termine());
+    // The disk back: the next entry saves everything shown.
+    std::filesystem::remove(donnees);
+    std::filesystem::rename(deplace, donnees);
+    const std::size_t boites = svc.boites.size();
+    Taper(f, 2, 5, "1");
+    EXPECT_EQ(svc.boites.size(), boites);
+    EXPECT_NE(LireOctets(Donnees("Grille")).find("     2"), std::string::npos);
 }
