@@ -1,5 +1,6 @@
 // Starts the program: the home window over the Qt front end.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/Fenetres.h"
 #include "common/Module.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     // The name comes first: the message boxes bear it.
     QApplication::setApplicationName(QStringLiteral("Brevalo"));
     QApplication qt(argc, argv);
+    // The menu entry and the icon that the package installs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brevalo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brevalo")));
     EnregistrerSubstitutionsPolices();
     // The organiser's own bitmaps and templates are never replaced.
     InstallerRessourcesParDefaut();

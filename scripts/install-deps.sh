@@ -12,6 +12,8 @@ paquets=(
   x11-xkb-utils xdotool
   # The tests open every workbook the program writes in a real spreadsheet program.
   libreoffice-calc-nogui
+  # The Debian package: its icon sizes, its libraries' packages, its checks.
+  librsvg2-bin dpkg-dev lintian desktop-file-utils man-db
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -64,6 +64,9 @@ if [ -z "$fenetre" ]; then
 fi
 DISPLAY="$ecran" xwininfo -id "$fenetre" | grep -q 'Map State: IsViewable'
 [ "$(readlink "/proc/$programme_pid/exe")" = /usr/bin/brevalo ]
+# The window bears the icon the package installed in the desktop's icon theme.
+DISPLAY="$ecran" xprop -id "$fenetre" _NET_WM_ICON | head -n1 | grep -q 'Icon' ||
+  { echo "package-check.sh: the window has no icon" >&2; exit 1; }
 
 manquants=()
 for nom in Classements4 Classements6 Classements8 Classements10 Classements12 ClassementsUN \
