@@ -11,7 +11,7 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, i
     BilanEnregistrement bilan;
     CreerDossier(DossierDonnees(m.NomTournoi));
     bilan.memoires = EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie));
-    bilan.recopie = RecopierResultatsSerieUnique(g, m, n, serie);
+    bilan.recopie = RecopierResultatsToutesRondes(g, m, n, serie);
     bilan.resultats = EnregistrerResultats(m, accepterEcrasement);
     bilan.document = EcrireResultatsSerie(m.NomTournoi, serie, g, lignesGrille, date);
     return bilan;

@@ -33,7 +33,7 @@ bool RemplirRondesSerieUnique(MSFlexGrid& g, const ModulePartage& m, int n, int 
     return RemplirTableRondes(g, m, n, de, a, serie, 0);
 }
 
-IssueRecopie RecopierResultatsSerieUnique(MSFlexGrid& g, ModulePartage& m, int n, int serie) {
+IssueRecopie RecopierResultatsToutesRondes(MSFlexGrid& g, ModulePartage& m, int n, int serie) {
     if (!TailleBerger(n)) return IssueRecopie::SansTable;
     if (g.Rows() != LignesGrilleBerger(n) || g.Cols() != 5) return IssueRecopie::GrilleAutreForme;
     if (!SerieDansTable(serie)) return IssueRecopie::SerieHorsTable;

@@ -1,8 +1,9 @@
 #pragma once
-// The single all-play-all series (series-size code 30) in the round-table
-// grid: its Berger table written from the shared tables, and its result cells
-// copied back into the result table. Both directions visit exactly the same
-// cells, so a display followed by a copy gives the table back unchanged.
+// The single all-play-all series (format code CodeSerieUnique) in the
+// round-table grid: its Berger table written from the shared tables, and the
+// result cells copied back into the result table (that copy serves the table
+// of every all-play-all series). Both directions visit exactly the same cells,
+// so a display followed by a copy gives the table back unchanged.
 #include <string>
 
 #include "common/Module.h"
@@ -43,12 +44,13 @@ enum class IssueRecopie {
     SerieHorsTable,    // series outside 0 to 12
 };
 
-// Copies columns 2 and 3 of every board row of the n-player table into
+// Copies columns 2 and 3 of every board row of the n-player table (of any
+// all-play-all series) into
 // TableResultats(serie, White, Black) and (serie, Black, White), each text
 // unchanged: first the column-2 pass over every round, then the column-3
 // pass. Stores nothing unless the grid has exactly the rows and columns of
 // that table, so that no result ever lands on other players.
-IssueRecopie RecopierResultatsSerieUnique(MSFlexGrid& grille, ModulePartage& m, int n, int serie);
+IssueRecopie RecopierResultatsToutesRondes(MSFlexGrid& grille, ModulePartage& m, int n, int serie);
 
 // Why a copy stored nothing, for the organiser ("" when it was made).
 std::string MessageRecopie(IssueRecopie issue);

@@ -40,7 +40,7 @@ private:
 
 class Form2Rendu : public ::testing::TestWithParam<QSize> {};
 
-TEST_P(Form2Rendu, RegistrationWindowWithPlayers) {
+TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
     ApplicationQt();
     DossierTemporaire dossier;
     const std::string tournoi = "Open de Lille";

@@ -13,7 +13,7 @@ protected:
     std::string Enregistrement(std::size_t k) const { return LireEnregistrement(Document(), k, 73); }
 };
 
-TEST_F(Classement, PlacesByCpWithTiesInNameOrderAndUnratedLast) {
+TEST_F(Classement, PlacesParCpEgalitesParNomNonClassesEnDernier) {
     Joueur("Durand", 1500);
     Joueur("Bernard", 1800, "Lille", "12345");
     Joueur("Albert", 1500);
@@ -39,7 +39,7 @@ TEST_F(Classement, PlacesByCpWithTiesInNameOrderAndUnratedLast) {
     EXPECT_FALSE(m.TournoiSuisse);
 }
 
-TEST_F(Classement, CpOfMinusTenOrLessStillGetsLastPlace) {
+TEST_F(Classement, CpDeMoinsDixOuMoinsGardeLaDernierePlace) {
     Joueur("Bas", -50);
     Joueur("Haut", 1200);
     Joueur("Sans", 0);
@@ -51,7 +51,7 @@ TEST_F(Classement, CpOfMinusTenOrLessStillGetsLastPlace) {
     EXPECT_EQ(Fiche("Bas").Rang.nombre, 3);
 }
 
-TEST_F(Classement, ShortFileIsNoPlayerAndStaysAsItWas) {
+TEST_F(Classement, FichierTropCourtNEstPasUnJoueurEtResteTelQuel) {
     Joueur("Alice", 1900, "Arras", "777");
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "Bruno", "2,\"Bruno\"\r\n"));
     const ListeInscrits liste = RafraichirListeInscrits(m);
@@ -60,7 +60,7 @@ TEST_F(Classement, ShortFileIsNoPlayerAndStaysAsItWas) {
     EXPECT_EQ(Contenu(Tournoi() / "Bruno"), "2,\"Bruno\"\r\n");
 }
 
-TEST_F(Classement, FileNamingAnotherPlayerIsRewrittenInPlace) {
+TEST_F(Classement, FichierNommantUnAutreJoueurRecritSurPlace) {
     // A file not written by the program still counts; its content must not
     // make the ranking create or overwrite a file of another name.
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "notes", "9,\"Ailleurs\",\"X\",1300,\"5\"\r\n"));
@@ -71,7 +71,7 @@ TEST_F(Classement, FileNamingAnotherPlayerIsRewrittenInPlace) {
     EXPECT_EQ(Contenu(Tournoi() / "notes"), "1,\"Ailleurs\",\"X\",1300,\"5\"\r\n");
 }
 
-TEST_F(Classement, DocumentRecordsByteForByte) {
+TEST_F(Classement, EnregistrementsDuDocumentOctetParOctet) {
     Joueur("Lefèvre Jean", 1650, "Dames d'Arras", "  NC ");
     Joueur("Petit Paul", 0, "Club de Roubaix-Tourcoing", "123456789");
     RafraichirListeInscrits(m);
@@ -88,7 +88,7 @@ TEST_F(Classement, DocumentRecordsByteForByte) {
     EXPECT_EQ(std::filesystem::file_size(Document()), 4u * 73u);
 }
 
-TEST_F(Classement, ThirtyCharacterTournamentNameRunsIntoTheClubField) {
+TEST_F(Classement, NomDeTournoiDeTrenteCaracteresDebordeSurLeClub) {
     const std::string nom = "Championnat du Nord Pas Calais";  // 30 characters
     ASSERT_EQ(nom.size(), 30u);
     m.NomTournoi = nom;
@@ -99,7 +99,7 @@ TEST_F(Classement, ThirtyCharacterTournamentNameRunsIntoTheClubField) {
     EXPECT_EQ(r1.substr(34, 15), "lais  LISTE DES");
 }
 
-TEST_F(Classement, NoPlayerAndAShorterListLeaveOnlyTheirRecords) {
+TEST_F(Classement, AucunJoueurOuListePlusCourteNeLaissentQueLeursEnregistrements) {
     Joueur("A", 1000);
     Joueur("B", 1100);
     RafraichirListeInscrits(m);
@@ -111,7 +111,7 @@ TEST_F(Classement, NoPlayerAndAShorterListLeaveOnlyTheirRecords) {
     EXPECT_EQ(std::filesystem::file_size(Document()), 2u * 73u);
 }
 
-TEST_F(Classement, ReadsThePlayerTableAndWorksWithoutDataFolder) {
+TEST_F(Classement, LitLaTableDesJoueursEtSePasseDuDossierDonnees) {
     Composer("8");
     m.TableJoueurs[2] = Valeur::DeTexte("reste");
     RafraichirListeInscrits(m);
@@ -124,7 +124,7 @@ TEST_F(Classement, ReadsThePlayerTableAndWorksWithoutDataFolder) {
     EXPECT_EQ(Fiche("Seul").Cp.nombre, 1000);
 }
 
-TEST_F(Classement, MoreFilesThanTheStoreHoldsAreNotOverrun) {
+TEST_F(Classement, PlusDeFichiersQueLaTableNEnContientSansDebordement) {
     Joueurs(MaxInscrits + 3);
     EXPECT_EQ(RafraichirListeInscrits(m).lignes.size(), static_cast<std::size_t>(MaxInscrits));
 }

@@ -6,7 +6,7 @@ namespace {
 
 using FenetreInscription = EnvironnementInscription;
 
-TEST_F(FenetreInscription, LoadOfATournamentWithoutPlayers) {
+TEST_F(FenetreInscription, ChargementDUnTournoiSansJoueur) {
     Form2& f = Ouvrir();
     EXPECT_EQ(f.Caption, "   BREVALO.    Inscription des Joueurs ");
     EXPECT_TRUE(f.Visible());
@@ -45,7 +45,7 @@ TEST_F(FenetreInscription, LoadOfATournamentWithoutPlayers) {
     EXPECT_GT(imprimes[3].y, imprimes[2].y);
 }
 
-TEST_F(FenetreInscription, SavedFormatIsSelectedAtLoad) {
+TEST_F(FenetreInscription, FormuleEnregistreeChoisieAuChargement) {
     struct Cas {
         std::string code;
         int ligne;
@@ -58,7 +58,7 @@ TEST_F(FenetreInscription, SavedFormatIsSelectedAtLoad) {
     }
 }
 
-TEST_F(FenetreInscription, LayoutFollowsTheScaleFactors) {
+TEST_F(FenetreInscription, DispositionSelonLesEchelles) {
     m.EchelleVerticale = 1.5f;
     m.EchelleHorizontale = 1.5;
     Form2& f = Ouvrir();
@@ -75,7 +75,7 @@ TEST_F(FenetreInscription, LayoutFollowsTheScaleFactors) {
     EXPECT_FLOAT_EQ(f.Image1.Width, f.Width);
 }
 
-TEST_F(FenetreInscription, WideScreenMovesTheRightHandPart) {
+TEST_F(FenetreInscription, EcranLargeDeplaceLaPartieDroite) {
     m.EchelleVerticale = 1;
     m.EchelleHorizontale = 1.33;
     Form2& f = Ouvrir();
@@ -88,13 +88,13 @@ TEST_F(FenetreInscription, WideScreenMovesTheRightHandPart) {
     EXPECT_FLOAT_EQ(f.Imprimes()[0].x, 3000 * 1.33f);
 }
 
-TEST_F(FenetreInscription, QuitEndsTheRun) {
+TEST_F(FenetreInscription, QuitterTermineLeProgramme) {
     Form2& f = Ouvrir();
     f.Command18.UtilisateurClique();
     EXPECT_TRUE(app.Termine());
 }
 
-TEST_F(FenetreInscription, BackButtonSelectsTheTournamentByName) {
+TEST_F(FenetreInscription, RetourChoisitLeTournoiParSonNom) {
     std::filesystem::create_directories(dossier.Tournois() / "Tournoi B");
     app.Montrer(1);
     Form1& accueil = *app.Trouver<Form1>(1);

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(FormatTournoi, FewerThanTwoPlayersOrTheHeadingOnlyBeep) {
+TEST_F(FormatTournoi, MoinsDeDeuxJoueursOuLIntituleSeulementUnBip) {
     for (int n : {0, 1}) {
         SCOPED_TRACE(n);
         if (n == 1) Joueur("Seul", 1000);
@@ -40,7 +40,7 @@ TEST_F(FormatTournoi, FewerThanTwoPlayersOrTheHeadingOnlyBeep) {
     EXPECT_TRUE(svc.boites.empty());
 }
 
-TEST_F(FormatTournoi, SeriesLimitsWithNoSavedComposition) {
+TEST_F(FormatTournoi, LimitesDesSeriesSansCompositionEnregistree) {
     struct Cas {
         int entree, n;
         int vers;  // 9, 20, 0 (a message)
@@ -81,7 +81,7 @@ TEST_F(FormatTournoi, SeriesLimitsWithNoSavedComposition) {
     }
 }
 
-TEST_F(FormatTournoi, MessageTexts) {
+TEST_F(FormatTournoi, TextesDesMessages) {
     EXPECT_EQ(MessageA(4),
               "Avec  moins de 8 joueurs vous ne pouvez constituer qu'une seule série. \r\r Elle fonctionnera selon le "
               "Système Suisse intégral !");
@@ -96,7 +96,7 @@ TEST_F(FormatTournoi, MessageTexts) {
               "joueurs \r\r Voulez vous tout changer pour un système suisse intégral ? ");
 }
 
-TEST_F(FormatTournoi, OverLimitAfterAChangeShowsTheSecondStageMessageAndBeeps) {
+TEST_F(FormatTournoi, AuDelaDeLaLimiteApresUnChangementSecondMessageEtBip) {
     // A stored 0 (a player changed since the composition) skips the first stage.
     struct Cas {
         int entree, n;
@@ -120,7 +120,7 @@ TEST_F(FormatTournoi, OverLimitAfterAChangeShowsTheSecondStageMessageAndBeeps) {
     }
 }
 
-TEST_F(FormatTournoi, SmallFieldOkLeadsToTheSwissSystem) {
+TEST_F(FormatTournoi, PetitEffectifOkMeneAuSystemeSuisse) {
     Joueurs(5);
     svc.Repondre(Msg::OK);
     Form2& f = Choisir(1);
@@ -136,7 +136,7 @@ TEST_F(FormatTournoi, SmallFieldOkLeadsToTheSwissSystem) {
     EXPECT_FALSE(Montree(20));
 }
 
-TEST_F(FormatTournoi, SwissWithAKnownNumberOfRoundsGoesStraightOn) {
+TEST_F(FormatTournoi, SuisseAuNombreDeRondesConnuPasseDirectement) {
     Joueurs(6);
     ASSERT_TRUE(EcrireNombreDeRondes(tournoi, 5));
     svc.Repondre(Msg::No);  // seeding in CP order
@@ -150,7 +150,7 @@ TEST_F(FormatTournoi, SwissWithAKnownNumberOfRoundsGoesStraightOn) {
     EXPECT_EQ(m.SerieCourante, 0);
 }
 
-TEST_F(FormatTournoi, StoredZeroAndSmallFieldSeedsAtOnce) {
+TEST_F(FormatTournoi, ZeroEnregistreEtPetitEffectifNumerotentAussitot) {
     Joueurs(5);
     Composer("0");
     svc.Repondre(Msg::No);
@@ -161,7 +161,7 @@ TEST_F(FormatTournoi, StoredZeroAndSmallFieldSeedsAtOnce) {
     EXPECT_EQ(m.FormeAppelante, 2);
 }
 
-TEST_F(FormatTournoi, RoundsAreAWholeNumberFromOneToTwentyAndBelowTheField) {
+TEST_F(FormatTournoi, RondesEntiereDeUnAVingtEtSousLEffectif) {
     for (int n : {8, 21}) {
         SCOPED_TRACE(n);
         for (const auto& nom : IndexDesInscrits(tournoi)) std::filesystem::remove(Tournoi() / nom);
@@ -198,7 +198,7 @@ TEST_F(FormatTournoi, RoundsAreAWholeNumberFromOneToTwentyAndBelowTheField) {
     EXPECT_FALSE(NombreDeRondesValide(2, 2));
 }
 
-TEST_F(FormatTournoi, ChangeOfFormatAnsweredNoChangesNothing) {
+TEST_F(FormatTournoi, ChangementDeFormuleRefuseNeChangeRien) {
     Joueurs(20);
     Composer("6");
     ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "\"2\"\r\n"));
@@ -214,7 +214,7 @@ TEST_F(FormatTournoi, ChangeOfFormatAnsweredNoChangesNothing) {
     EXPECT_EQ(svc.boites[0].style, Msg::YesNoCancel + Msg::Critical);
 }
 
-TEST_F(FormatTournoi, ChangeOfFormatAnsweredYesWipesThenAppliesTheLimits) {
+TEST_F(FormatTournoi, ChangementDeFormuleAccepteEffacePuisAppliqueLesLimites) {
     Joueurs(20);
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "XXX", "21,\"XXX\",\"XXX\",0,\" NC\"\r\n"));
     Composer("6");
@@ -246,7 +246,7 @@ TEST_F(FormatTournoi, ChangeOfFormatAnsweredYesWipesThenAppliesTheLimits) {
 }
 
 // A wipe that leaves files behind: said, and the new format is not set up.
-TEST_F(FormatTournoi, ChangeOfFormatWhoseWipeFailsIsToldAndStops) {
+TEST_F(FormatTournoi, ChangementDeFormuleDontLEffacementEchoueSignaleEtArrete) {
     Joueurs(20);
     Composer("6");
     ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "\"2\"\r\n"));
@@ -266,7 +266,7 @@ TEST_F(FormatTournoi, ChangeOfFormatWhoseWipeFailsIsToldAndStops) {
     EXPECT_EQ(Contenu(Donnees() / "Résultats"), "\"2\"\r\n");
 }
 
-TEST_F(FormatTournoi, QuestionsByRow) {
+TEST_F(FormatTournoi, QuestionsParLigne) {
     struct Cas {
         int entree;
         std::string sauve;
@@ -300,7 +300,7 @@ TEST_F(FormatTournoi, QuestionsByRow) {
     }
 }
 
-TEST_F(FormatTournoi, RowOneEndsWhateverTheAnswer) {
+TEST_F(FormatTournoi, LigneUnTermineQuelleQueSoitLaReponse) {
     Joueurs(25);
     Composer("8");
     svc.Repondre(Msg::Yes);

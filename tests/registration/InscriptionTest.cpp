@@ -37,7 +37,7 @@ private:
 
 using Inscription = EnvironnementInscription;
 
-TEST_F(Inscription, NewPlayerWithEmptyFieldsGetsTheDefaults) {
+TEST_F(Inscription, NouveauJoueurAuxChampsVidesRecoitLesValeursParDefaut) {
     Joueur("Albert", 1500);
     Form2& f = Ouvrir();
     EXPECT_EQ(f.Command1.Caption, "Enregistrer l'inscription ou la modification");
@@ -57,7 +57,7 @@ TEST_F(Inscription, NewPlayerWithEmptyFieldsGetsTheDefaults) {
     EXPECT_EQ(f.Label22.Caption, "       2   Inscrits classés par C.P décroissant  ");
 }
 
-TEST_F(Inscription, EmptyNameOnlyBeeps) {
+TEST_F(Inscription, NomVideSeulementUnBip) {
     Form2& f = Ouvrir();
     const int bips = svc.bips;
     Inscrire(f, "", "Club", "1200");
@@ -66,7 +66,7 @@ TEST_F(Inscription, EmptyNameOnlyBeeps) {
     EXPECT_TRUE(IndexDesInscrits(tournoi).empty());
 }
 
-TEST_F(Inscription, UnsafeNamesAreRefusedBeforeAnyQuestion) {
+TEST_F(Inscription, NomsDangereuxRefusesAvantTouteQuestion) {
     // Composed, so an accepted entry would ask first: the refusal must come before.
     Composer("8");
     Form2& f = Ouvrir();
@@ -86,7 +86,7 @@ TEST_F(Inscription, UnsafeNamesAreRefusedBeforeAnyQuestion) {
     EXPECT_TRUE(std::filesystem::is_directory(Donnees()));
 }
 
-TEST_F(Inscription, QuotesInClubOrLicenceAndNegativeCpAreRefused) {
+TEST_F(Inscription, GuillemetsDansClubOuLicenceEtCpNegatifRefuses) {
     Form2& f = Ouvrir();
     struct Cas {
         std::string club, cp, licence;
@@ -105,7 +105,7 @@ TEST_F(Inscription, QuotesInClubOrLicenceAndNegativeCpAreRefused) {
     EXPECT_EQ(f.Text1.UtilisateurTouche('A', 0, 'A'), 'A');
 }
 
-TEST_F(Inscription, CpThatIsNotANumberIsRefusedUnratedIsNot) {
+TEST_F(Inscription, CpQuiNEstPasUnNombreRefuseNonClasseAccepte) {
     Form2& f = Ouvrir();
     for (const char* cp : {"abc", "l850", "1850abc", "18,5", "N C X"}) {
         SCOPED_TRACE(cp);
@@ -131,7 +131,7 @@ TEST_F(Inscription, CpThatIsNotANumberIsRefusedUnratedIsNot) {
     EXPECT_EQ(svc.boites.size(), boites);
 }
 
-TEST_F(Inscription, DuplicateShowsTheNoticeAndWritesNothing) {
+TEST_F(Inscription, DoublonMontreLAvisEtNEcritRien) {
     Joueur("Albert", 1500, "Arras", "111");
     Joueur("Zoé", 1400, "Lens", "222");
     Form2& f = Ouvrir();
@@ -147,7 +147,7 @@ TEST_F(Inscription, DuplicateShowsTheNoticeAndWritesNothing) {
     EXPECT_FALSE(f.Label17.Visible);
 }
 
-TEST_F(Inscription, DuplicateInComposedTournamentAsksNothingAndKeepsTheComposition) {
+TEST_F(Inscription, DoublonDansUnTournoiComposeNeDemandeRienEtGardeLaComposition) {
     Joueur("Albert", 1500, "Arras", "111");
     Composer("8");
     Form2& f = Ouvrir();
@@ -158,7 +158,7 @@ TEST_F(Inscription, DuplicateInComposedTournamentAsksNothingAndKeepsTheCompositi
     EXPECT_EQ(m.TableJoueurs[500].EnNombre(), 8);
 }
 
-TEST_F(Inscription, NamesDifferingInCaseAreDifferentPlayers) {
+TEST_F(Inscription, NomsDifferantParLaCasseSontDesJoueursDifferents) {
     Joueur("dupont", 1500, "Arras", "111");
     Form2& f = Ouvrir();
     Inscrire(f, "Dupont", "Arras", "1500", "111");
@@ -166,7 +166,7 @@ TEST_F(Inscription, NamesDifferingInCaseAreDifferentPlayers) {
     EXPECT_EQ(IndexDesInscrits(tournoi).size(), 2u);
 }
 
-TEST_F(Inscription, ChangeRewritesThePlayerAndEmptiesTheDataFolder) {
+TEST_F(Inscription, ModificationRecritLeJoueurEtVideLeDossierDonnees) {
     Joueur("Albert", 1500, "Arras", "111");
     Joueur("Bruno", 1400, "Lens", "222");
     ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "\"2\"\r\n"));
@@ -194,7 +194,7 @@ TEST_F(Inscription, ChangeRewritesThePlayerAndEmptiesTheDataFolder) {
     EXPECT_EQ(f.Command1.Caption, "Inscrire le joueur");
 }
 
-TEST_F(Inscription, UnratedPlayerTypedAgainIsAChangeNotADuplicate) {
+TEST_F(Inscription, NonClasseRetapeEstUneModificationPasUnDoublon) {
     Form2& f = Ouvrir();
     Inscrire(f, "Claude", "Lens");
     Inscrire(f, "Claude", "Lens");
@@ -203,7 +203,7 @@ TEST_F(Inscription, UnratedPlayerTypedAgainIsAChangeNotADuplicate) {
     EXPECT_EQ(svc.attentes.size(), 2u);
 }
 
-TEST_F(Inscription, ComposedTournamentAnsweredNoWritesNothing) {
+TEST_F(Inscription, TournoiComposeReponseNonNEcritRien) {
     Joueur("Albert", 1500);
     Composer("8");
     Form2& f = Ouvrir();
@@ -224,7 +224,7 @@ TEST_F(Inscription, ComposedTournamentAnsweredNoWritesNothing) {
     EXPECT_TRUE(Existe(Donnees() / "Mémoires"));
 }
 
-TEST_F(Inscription, ComposedTournamentAnsweredYesThrowsTheCompositionAway) {
+TEST_F(Inscription, TournoiComposeReponseOuiAbandonneLaComposition) {
     Joueur("Albert", 1500);
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "XXX", "3,\"XXX\",\"XXX\",0,\" NC\"\r\n"));
     Composer("30");
@@ -247,7 +247,7 @@ TEST_F(Inscription, ComposedTournamentAnsweredYesThrowsTheCompositionAway) {
     EXPECT_TRUE(Existe(Donnees() / "LISTE des INSCRITS.Doc"));
 }
 
-TEST_F(Inscription, SuccessShowsOnlyWhenTheFileWasWritten) {
+TEST_F(Inscription, SuccesMontreSeulementQuandLeFichierEstEcrit) {
     // A folder of the player's name stands where the file would go.
     std::filesystem::create_directories(Tournoi() / "Bruno");
     Form2& f = Ouvrir();
@@ -259,7 +259,7 @@ TEST_F(Inscription, SuccessShowsOnlyWhenTheFileWasWritten) {
     EXPECT_TRUE(svc.attentes.empty());
 }
 
-TEST_F(Inscription, ChangeOfAFileNamedOtherwiseReplacesIt) {
+TEST_F(Inscription, ModificationDUnFichierNommeAutrementLeRemplace) {
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "ancien", "1,\"Albert\",\"Arras\",1500,\"1\"\r\n"));
     Form2& f = Ouvrir();
     Inscrire(f, "Albert", "Douai", "1500", "1");
@@ -267,7 +267,7 @@ TEST_F(Inscription, ChangeOfAFileNamedOtherwiseReplacesIt) {
     EXPECT_EQ(Fiche("Albert").Club.texte, "Douai");
 }
 
-TEST_F(Inscription, FileThatCannotBeDeletedStopsChangeAndRemoval) {
+TEST_F(Inscription, FichierImpossibleASupprimerArreteModificationEtRetrait) {
     ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "ancien", "1,\"Albert\",\"Arras\",1500,\"1\"\r\n"));
     Joueur("Bruno", 1400);
     ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "\"2\"\r\n"));
@@ -293,7 +293,7 @@ TEST_F(Inscription, FileThatCannotBeDeletedStopsChangeAndRemoval) {
     EXPECT_TRUE(Existe(Donnees() / "Résultats"));
 }
 
-TEST_F(Inscription, StoreHoldsAtMost201Players) {
+TEST_F(Inscription, LaTableContientAuPlus201Joueurs) {
     Joueurs(MaxInscrits);
     Form2& f = Ouvrir();
     svc.Repondre(Msg::OK);
@@ -306,7 +306,7 @@ TEST_F(Inscription, StoreHoldsAtMost201Players) {
     EXPECT_EQ(Fiche("Joueur 001").Club.texte, "Lens");
 }
 
-TEST_F(Inscription, ListClickShowsThePlayerOfTheLine) {
+TEST_F(Inscription, ClicDansLaListeMontreLeJoueurDeLaLigne) {
     Joueur("Albert", 1500, "Arras", "111");
     Joueur("Bruno", 0, "Lens", "");
     Form2& f = Ouvrir();
@@ -326,7 +326,7 @@ TEST_F(Inscription, ListClickShowsThePlayerOfTheLine) {
     EXPECT_EQ(f.Text1.Text() + f.Text2.Text() + f.Text3.Text() + f.Text10.Text(), "");
 }
 
-TEST_F(Inscription, RemovalOfANameWithNoFileChangesNothing) {
+TEST_F(Inscription, RetraitDUnNomSansFichierNeChangeRien) {
     Joueur("Albert", 1500);
     std::filesystem::create_directories(dossier.Tournois() / "Autre");
     ASSERT_TRUE(EcrireFichierEntier(dossier.Tournois() / "Autre" / "Victime", "1\r\n"));
@@ -349,7 +349,7 @@ TEST_F(Inscription, RemovalOfANameWithNoFileChangesNothing) {
     EXPECT_EQ(IndexDesInscrits(tournoi).size(), 1u);
 }
 
-TEST_F(Inscription, RemovalRanksAgainAndKeepsTheLicenceField) {
+TEST_F(Inscription, RetraitReclasseEtGardeLeChampLicence) {
     Joueur("Albert", 1500);
     Joueur("Bruno", 1400);
     Form2& f = Ouvrir();
@@ -364,7 +364,7 @@ TEST_F(Inscription, RemovalRanksAgainAndKeepsTheLicenceField) {
     EXPECT_FALSE(Existe(Tournoi() / "Albert"));
 }
 
-TEST_F(Inscription, RemovalInComposedTournamentAsks) {
+TEST_F(Inscription, RetraitDansUnTournoiComposeDemande) {
     Joueur("Albert", 1500);
     Joueur("Bruno", 1400);
     Composer("4");
@@ -392,7 +392,7 @@ TEST_F(Inscription, RemovalInComposedTournamentAsks) {
     EXPECT_TRUE(Existe(Tournoi() / "Claude"));
 }
 
-TEST_F(Inscription, DeleteKeyInTheLicenseeListReloadsTheWindow) {
+TEST_F(Inscription, ToucheSupprDansLaListeDesLicenciesRechargeLaFenetre) {
     Joueur("Albert", 1500);
     Joueur("Bruno", 1400);
     Form2& f = Ouvrir();
@@ -408,7 +408,7 @@ TEST_F(Inscription, DeleteKeyInTheLicenseeListReloadsTheWindow) {
     EXPECT_FALSE(Existe(Tournoi() / "Albert"));
 }
 
-TEST_F(Inscription, AnotherTournamentStartsFromEmptyTables) {
+TEST_F(Inscription, UnAutreTournoiPartDeTablesVides) {
     Composer("8");
     ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Constitution", "#TRUE#,#TRUE#\r\n"));
     Ouvrir();

@@ -14,7 +14,7 @@ protected:
     std::vector<Valeur> Memoires() const { return LireValeurs(Donnees() / "Mémoires").value_or(std::vector<Valeur>{}); }
 };
 
-TEST_F(SerieSuisse, CpOrderWithTiesAndUnratedPlayers) {
+TEST_F(SerieSuisse, OrdreDesCpAvecEgalitesEtNonClasses) {
     Joueur("Durand", 1500, "Lens");
     Joueur("Albert", 1500, "");
     Joueur("Zoé", 0, "Arras");
@@ -59,7 +59,7 @@ TEST_F(SerieSuisse, CpOrderWithTiesAndUnratedPlayers) {
     EXPECT_TRUE(m.TableJoueurs[500].EnTexte().empty());
 }
 
-TEST_F(SerieSuisse, FullDrawIsAPermutation) {
+TEST_F(SerieSuisse, TirageIntegralEstUnePermutation) {
     Joueurs(12);
     svc.Repondre(Msg::Yes);
     PreparerSerieSuisse(m, svc);
@@ -86,7 +86,7 @@ TEST_F(SerieSuisse, FullDrawIsAPermutation) {
     EXPECT_EQ(m.TableComposition[1][1], "Joueur 012");
 }
 
-TEST_F(SerieSuisse, BothOrdersOfTwoPlayersCanComeOut) {
+TEST_F(SerieSuisse, LesDeuxOrdresDeDeuxJoueursPeuventSortir) {
     Joueur("A", 1500);
     Joueur("B", 1400);
     std::set<std::string> premiers;
@@ -102,7 +102,7 @@ TEST_F(SerieSuisse, BothOrdersOfTwoPlayersCanComeOut) {
     EXPECT_EQ(premiers.size(), 2u);
 }
 
-TEST_F(SerieSuisse, SecondSeedingWithFewerPlayersEmptiesTheRest) {
+TEST_F(SerieSuisse, SecondNumerotageAvecMoinsDeJoueursVideLeReste) {
     Joueurs(6);
     svc.Repondre(Msg::No);
     PreparerSerieSuisse(m, svc);
@@ -120,7 +120,7 @@ TEST_F(SerieSuisse, SecondSeedingWithFewerPlayersEmptiesTheRest) {
     }
 }
 
-TEST_F(SerieSuisse, SeededSeriesKeepsItsNumbers) {
+TEST_F(SerieSuisse, SerieNumeroteeGardeSesNumeros) {
     Joueurs(3);
     m.TableJoueurs[500] = Valeur::DeNombre(100);
     m.TableJoueurs[1] = Valeur::DeTexte("Premier");

@@ -255,7 +255,7 @@ TEST_F(SerieUnique, AffichageEtRecopieRendentLaTable) {
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 if (i != j) Res(1, i, j) = "efface";
-        ASSERT_EQ(RecopierResultatsSerieUnique(g, *m, n, 1), IssueRecopie::Faite);
+        ASSERT_EQ(RecopierResultatsToutesRondes(g, *m, n, 1), IssueRecopie::Faite);
         EXPECT_TRUE(m->TableResultats == avant);
         EXPECT_EQ(g.Row(), LigneBerger(n, n - 1, n / 2));
         EXPECT_EQ(g.Col(), 3);
@@ -272,7 +272,7 @@ TEST_F(SerieUnique, UnResultatSaisiRejointSonElement) {
     g.SetTextMatrix(1, 2, "   2");  // a heading row
     g.SetTextMatrix(78, 2, "   2");  // the spare row
     g.SetTextMatrix(3, 1, "  (5) Autre");  // a name cell
-    ASSERT_EQ(RecopierResultatsSerieUnique(g, *m, 12, 1), IssueRecopie::Faite);
+    ASSERT_EQ(RecopierResultatsToutesRondes(g, *m, 12, 1), IssueRecopie::Faite);
     EXPECT_EQ(Res(1, 1, 12), "   2F");
     EXPECT_EQ(Res(1, 12, 1), "");
     EXPECT_EQ(Res(1, 12, 7), "   1 ");
@@ -289,12 +289,12 @@ TEST_F(SerieUnique, GrilleDUneAutreFormeRienNEstStocke) {
     ASSERT_TRUE(RemplirRondesSerieUnique(g, *m, 14, 1, 13, 1));
     for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, 2, "   2"), g.SetTextMatrix(r, 3, "   0");
     const auto avant = m->TableResultats;
-    for (int n : {12, 16}) EXPECT_EQ(RecopierResultatsSerieUnique(g, *m, n, 1), IssueRecopie::GrilleAutreForme);
+    for (int n : {12, 16}) EXPECT_EQ(RecopierResultatsToutesRondes(g, *m, n, 1), IssueRecopie::GrilleAutreForme);
     g.SetCols(6);
-    EXPECT_EQ(RecopierResultatsSerieUnique(g, *m, 14, 1), IssueRecopie::GrilleAutreForme);
+    EXPECT_EQ(RecopierResultatsToutesRondes(g, *m, 14, 1), IssueRecopie::GrilleAutreForme);
     g.SetCols(5);
-    for (int n : {0, 7, 26}) EXPECT_EQ(RecopierResultatsSerieUnique(g, *m, n, 1), IssueRecopie::SansTable);
-    for (int s : {-1, 13}) EXPECT_EQ(RecopierResultatsSerieUnique(g, *m, 14, s), IssueRecopie::SerieHorsTable);
+    for (int n : {0, 7, 26}) EXPECT_EQ(RecopierResultatsToutesRondes(g, *m, n, 1), IssueRecopie::SansTable);
+    for (int s : {-1, 13}) EXPECT_EQ(RecopierResultatsToutesRondes(g, *m, 14, s), IssueRecopie::SerieHorsTable);
     EXPECT_TRUE(m->TableResultats == avant);
     for (auto issue : {IssueRecopie::GrilleAutreForme, IssueRecopie::SansTable, IssueRecopie::SerieHorsTable})
         EXPECT_NE(MessageRecopie(issue), "");
