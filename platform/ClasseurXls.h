@@ -10,7 +10,8 @@
 class ClasseurXls {
 public:
     // The workbook of that file; nullptr when it is missing or cannot be read
-    // as an .xls workbook.
+    // as an .xls workbook, or when what the library found in it is not the
+    // shape of one (no known format version, no sheet, too many sheets).
     static std::unique_ptr<ClasseurXls> Ouvrir(const std::filesystem::path& fichier);
     ~ClasseurXls();
     ClasseurXls(const ClasseurXls&) = delete;
@@ -21,7 +22,9 @@ public:
     // The value of a cell as text: a text unchanged (UTF-8), a number in its
     // ordinary form (1850, 12.5), a date or time as the workbook's text of it,
     // an empty cell or one beyond the sheet's used part "". nullopt when the
-    // workbook has no sheet of that index.
+    // workbook has no sheet of that index, when that sheet's dimensions are
+    // beyond what the format holds, or when a cell inside them cannot be read
+    // or comes back in no shape a cell has: a damaged workbook.
     std::optional<std::string> Cellule(int feuille, int ligne, int colonne);
 
 private:
@@ -29,4 +32,6 @@ private:
     const void* poignee_;
     int feuilles_;
     int feuilleActive_ = 0;
+    unsigned int lignesActives_ = 0;
+    unsigned int colonnesActives_ = 0;
 };

@@ -35,14 +35,13 @@ bool EstUtf8(std::string_view texte) {
 // What the child does: the whole reading through the library.
 FeuilleXls LireDansLEnfant(const std::filesystem::path& fichier, const DemandeFeuilleXls& demande) {
     FeuilleXls feuille;
-    feuille.issue = FeuilleXls::Issue::Illisible;
     const auto classeur = ClasseurXls::Ouvrir(fichier);
     if (!classeur || classeur->NombreDeFeuilles() < demande.feuille) return feuille;
     for (int r = 1; r <= demande.maxLignes; ++r) {
         std::vector<std::string> ligne;
         for (int colonne : demande.colonnes) {
             auto valeur = classeur->Cellule(demande.feuille, r, colonne);
-            if (!valeur) return FeuilleXls{FeuilleXls::Issue::Illisible, {}};
+            if (!valeur) return FeuilleXls{};
             ligne.push_back(std::move(*valeur));
         }
         if (demande.colonneArret < ligne.size() && ligne[demande.colonneArret].empty()) break;
@@ -72,7 +71,7 @@ std::string CoderFeuilleXls(const FeuilleXls& feuille, std::size_t colonnes) {
 std::optional<FeuilleXls> DecoderFeuilleXls(std::string_view octets, std::size_t colonnes, int maxLignes) {
     if (!octets.starts_with(kEntete)) return std::nullopt;
     octets.remove_prefix(kEntete.size());
-    if (octets == "I") return FeuilleXls{FeuilleXls::Issue::Illisible, {}};
+    if (octets == "I") return FeuilleXls{FeuilleXls::Issue::Endommagee, {}};
     if (octets.empty() || octets.front() != 'L') return std::nullopt;
     octets.remove_prefix(1);
     std::uint32_t lignes = 0, nombreColonnes = 0;
@@ -99,8 +98,9 @@ std::optional<FeuilleXls> DecoderFeuilleXls(std::string_view octets, std::size_t
 FeuilleXls LireFeuilleXls(const std::filesystem::path& fichier, const DemandeFeuilleXls& demande,
                           const LimitesIsolement& limites) {
     std::error_code ec;
-    // Missing: nothing to isolate.
-    if (!std::filesystem::is_regular_file(fichier, ec)) return FeuilleXls{FeuilleXls::Issue::Illisible, {}};
+    // Missing: nothing to isolate. Anything else there that gives no sound
+    // sheet is a damaged list, to be named as such.
+    if (!std::filesystem::is_regular_file(fichier, ec)) return FeuilleXls{FeuilleXls::Issue::Absente, {}};
     const ResultatIsole resultat = ExecuterIsole(
         [&] { return CoderFeuilleXls(LireDansLEnfant(fichier, demande), demande.colonnes.size()); }, limites);
     if (resultat.issue != ResultatIsole::Issue::Terminee) return FeuilleXls{};

@@ -20,8 +20,12 @@ struct DemandeFeuilleXls {
 struct FeuilleXls {
     enum class Issue {
         Lue,          // the rows read, up to the ending row
-        Illisible,    // missing, not a workbook, encrypted, or without that sheet
-        Endommagee,   // the reading crashed, ran out of time or memory, or sent output that does not check
+        Absente,      // no file of that name (nor a folder or other thing that is no file)
+        // The file is there but gave no sound sheet: not a workbook, encrypted,
+        // without that sheet, cells the library could not read or gave back in
+        // no shape a cell has; or the reading crashed, ran out of time or
+        // memory, or sent output that does not check.
+        Endommagee,
     };
     Issue issue = Issue::Endommagee;
     std::vector<std::vector<std::string>> lignes;  // the requested cells of each row, UTF-8
@@ -34,7 +38,7 @@ FeuilleXls LireFeuilleXls(const std::filesystem::path& fichier, const DemandeFeu
 // the row count and column count as 4-byte little-endian numbers, and each
 // cell as its length (4 bytes) and its bytes. Nothing may follow.
 std::string CoderFeuilleXls(const FeuilleXls& feuille, std::size_t colonnes);
-// The sheet held by such bytes; nullopt when they do not check: wrong header
+// The sheet held by such bytes ('I' reads as damaged); nullopt when they do not check: wrong header
 // or counts, a cell longer than a cell can be, text that is not UTF-8, bytes
 // missing or left over.
 std::optional<FeuilleXls> DecoderFeuilleXls(std::string_view octets, std::size_t colonnes, int maxLignes);

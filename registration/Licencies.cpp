@@ -199,7 +199,7 @@ void ImporterListeLicencies(Services& svc, const ControlesLicencies& c, ListeLic
         AfficherAideListes(svc, c);
         return;
     }
-    if (feuille.issue != FeuilleXls::Issue::Lue) {
+    if (feuille.issue == FeuilleXls::Issue::Absente) {
         AfficherAideListes(svc, c);
         return;
     }

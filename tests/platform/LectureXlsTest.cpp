@@ -71,11 +71,13 @@ TEST(LectureXls, IllisibleOuEndommage) {
         int feuille;
         FeuilleXls::Issue attendu;
     } cas[] = {
-        {dossier.Programme() / "absent.xls", 1, FeuilleXls::Issue::Illisible},
-        {dossier.Programme(), 1, FeuilleXls::Issue::Illisible},
-        {dossier.Programme() / "texte.xls", 1, FeuilleXls::Issue::Illisible},
-        {Donnees / "Liste Régionale.xls", 2, FeuilleXls::Issue::Illisible},
-        // Each crashes the library, or reads out of its bounds.
+        {dossier.Programme() / "absent.xls", 1, FeuilleXls::Issue::Absente},
+        {dossier.Programme(), 1, FeuilleXls::Issue::Absente},
+        // There, but no sound sheet: damaged, whatever the build.
+        {dossier.Programme() / "texte.xls", 1, FeuilleXls::Issue::Endommagee},
+        {Donnees / "Liste Régionale.xls", 2, FeuilleXls::Issue::Endommagee},
+        // Each crashes the library, reads out of its bounds, or opens as a
+        // workbook of no version and no sheet.
         {Donnees / "endommages" / "heap-overflow-memcpy.xls", 2, FeuilleXls::Issue::Endommagee},
         {Donnees / "endommages" / "iconv-stack-overread.xls", 1, FeuilleXls::Issue::Endommagee},
         {Donnees / "endommages" / "Nationale deux zéros.xls", 2, FeuilleXls::Issue::Endommagee},
@@ -96,7 +98,7 @@ TEST(LectureXls, LaSortieDeLEnfantEstVerifiee) {
     const auto relu = DecoderFeuilleXls(octets, 2, 5000);
     ASSERT_TRUE(relu);
     EXPECT_EQ(relu->lignes, sain.lignes);
-    EXPECT_EQ(DecoderFeuilleXls(CoderFeuilleXls({}, 2), 2, 5000)->issue, FeuilleXls::Issue::Illisible);
+    EXPECT_EQ(DecoderFeuilleXls(CoderFeuilleXls({}, 2), 2, 5000)->issue, FeuilleXls::Issue::Endommagee);
     // Every shorter output is refused: the child died while sending.
     for (std::size_t n = 0; n < octets.size(); ++n) EXPECT_FALSE(DecoderFeuilleXls(octets.substr(0, n), 2, 5000)) << n;
     auto modifie = [&](std::size_t i, char c) {

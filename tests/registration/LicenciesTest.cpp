@@ -117,31 +117,16 @@ TEST_F(Licencies, CacheRempliLeClasseurNestPasOuvert) {
     EXPECT_TRUE(services.attentes.empty());
 }
 
-TEST_F(Licencies, ClasseurIlliblePasDeCacheEtAide) {
-    struct Cas {
-        const char* nom;
-        std::function<void(Licencies&)> preparer;
-    } cas[] = {
-        {"absent", [](Licencies&) {}},
-        {"pas un classeur", [](Licencies& t) { std::ofstream(t.dossier.Programme() / "Liste Nationale.xls") << "x;y\n"; }},
-        // A national list must have its second sheet.
-        {"feuille absente", [](Licencies& t) { t.Classeur("Liste Régionale.xls", "Liste Nationale.xls"); }},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        fs::remove(dossier.Programme() / "Liste Nationale.xls");
-        fs::remove(dossier.Programme() / "ListNat");
-        services.bips = 0;
-        c.preparer(*this);
-        Charger(ListeLicencies::Nationale);
-        EXPECT_EQ(f.List2.ListCount(), 0);
-        EXPECT_TRUE(f.Text11.Visible);
-        EXPECT_EQ(f.Text11.Text(), TexteAideListes());
-        EXPECT_EQ(f.Command4.BackColor, CouleurListeChoisie);
-        EXPECT_EQ(services.bips, 1);
-        EXPECT_FALSE(services.sablier);
-        EXPECT_EQ(Cache("ListNat"), "") << "created, and left empty";
-    }
+TEST_F(Licencies, ClasseurAbsentPasDeCacheEtAide) {
+    Charger(ListeLicencies::Nationale);
+    EXPECT_EQ(f.List2.ListCount(), 0);
+    EXPECT_TRUE(f.Text11.Visible);
+    EXPECT_EQ(f.Text11.Text(), TexteAideListes());
+    EXPECT_EQ(f.Command4.BackColor, CouleurListeChoisie);
+    EXPECT_EQ(services.bips, 1);
+    EXPECT_FALSE(services.sablier);
+    EXPECT_TRUE(services.boites.empty()) << "nothing to call damaged";
+    EXPECT_EQ(Cache("ListNat"), "") << "created, and left empty";
     // The next click tries again.
     Classeur("Liste Nationale.xls", "Liste Nationale.xls");
     Charger(ListeLicencies::Nationale);
@@ -152,16 +137,22 @@ TEST_F(Licencies, ClasseurIlliblePasDeCacheEtAide) {
 // A list downloaded badly: a clear message, the cache as it was, no crash.
 TEST_F(Licencies, ClasseurEndommageSignaleEtCacheGarde) {
     const std::pair<const char*, ListeLicencies> cas[] = {
-        {"heap-overflow-memcpy.xls", ListeLicencies::Nationale},
-        {"Nationale deux zéros.xls", ListeLicencies::Nationale},
-        {"iconv-stack-overread.xls", ListeLicencies::Regionale},
-        {"Régionale deux octets.xls", ListeLicencies::Regionale},
+        {"endommages/heap-overflow-memcpy.xls", ListeLicencies::Nationale},
+        {"endommages/Nationale deux zéros.xls", ListeLicencies::Nationale},
+        {"endommages/iconv-stack-overread.xls", ListeLicencies::Regionale},
+        {"endommages/Régionale deux octets.xls", ListeLicencies::Regionale},
+        // Present but no workbook (a page saved in its place), or a national
+        // list without its second sheet: damaged too, never "missing".
+        {nullptr, ListeLicencies::Nationale},
+        {"Liste Régionale.xls", ListeLicencies::Nationale},
     };
     for (const auto& [fixture, liste] : cas) {
-        SCOPED_TRACE(fixture);
+        SCOPED_TRACE(fixture ? fixture : "pas un classeur");
         const bool nationale = liste == ListeLicencies::Nationale;
         const char* cache = nationale ? "ListNat" : "ListReg";
-        Classeur(std::string("endommages/") + fixture, nationale ? "Liste Nationale.xls" : "Liste Régionale.xls");
+        const char* nom = nationale ? "Liste Nationale.xls" : "Liste Régionale.xls";
+        if (fixture) Classeur(fixture, nom);
+        else std::ofstream(dossier.Programme() / nom) << "<html>x;y</html>\n";
         // A cache whose first record is empty: the import is tried, and what
         // the cache held stays as it was.
         const std::string ancien = std::string(100, '\0') + FormaterFicheLicencie({"ANCIEN", "A", "B", "1", "2"});
@@ -170,7 +161,8 @@ TEST_F(Licencies, ClasseurEndommageSignaleEtCacheGarde) {
         services.Repondre(Msg::OK);
         Charger(liste);
         ASSERT_EQ(services.boites.size(), 1u);
-        EXPECT_NE(services.boites[0].texte.find(" est endommagé : il n'a pas pu être lu."), std::string::npos);
+        EXPECT_NE(services.boites[0].texte.find(std::string("Le classeur « ") + nom + " » est endommagé : il n'a pas pu être lu."),
+                  std::string::npos);
         EXPECT_EQ(f.List2.ListCount(), 0);
         EXPECT_TRUE(f.Text11.Visible);
         EXPECT_FALSE(services.sablier);
