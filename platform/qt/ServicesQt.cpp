@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -55,7 +56,10 @@ MargesCadre MargesCadreFenetre() {
 }
 
 ServicesQt::ServicesQt() {
-    Randomize(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // The system's entropy, not the clock alone: two services made within the
+    // clock's resolution still draw apart.
+    std::random_device entropie;
+    Randomize(entropie() ^ static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 ServicesQt::~ServicesQt() {

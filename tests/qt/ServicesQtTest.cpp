@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "platform/qt/ServicesQt.h"
 #include "qt/EnvironnementQt.h"
@@ -112,10 +111,10 @@ TEST_F(ServicesQtTest, HorlogeSablierEtTirages) {
         EXPECT_GE(t, avant);
         EXPECT_LE(t, apres);
     }
+    // The wait holds at least its time, on the steady clock that it keeps.
+    const auto debut = std::chrono::steady_clock::now();
     services.Attendre(0.05);
-    if (t < 86000) {
-        EXPECT_GE(services.Timer() - t, 0.04);
-    }
+    EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(50));
 
     services.Sablier(true);
     services.Sablier(true);  // twice on is still one override
@@ -124,9 +123,8 @@ TEST_F(ServicesQtTest, HorlogeSablierEtTirages) {
     services.Sablier(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Seeded from the clock: two runs do not draw the same numbers.
+    // Seeded anew: two runs, even made at once, do not draw the same numbers.
     ServicesQt autre;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ServicesQt troisieme;
     EXPECT_NE(autre.Rnd(), troisieme.Rnd());
 }

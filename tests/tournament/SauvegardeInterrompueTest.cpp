@@ -1,4 +1,4 @@
-// A save killed at a random moment leaves each file whole: the earlier one or
+// A save killed at any step leaves each file whole: the earlier one or
 // the new one, never a mixture or a stub; what the kill leaves behind is never
 // read as the tournament's and goes at the next opening.
 #include <gtest/gtest.h>
@@ -6,16 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <random>
-#include <set>
 #include <string>
-#include <thread>
 
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
+#include "support/ArretsEcriture.h"
 #include "support/DossierTemporaire.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/Inscrits.h"
@@ -58,9 +55,8 @@ TEST(SauvegardeInterrompue, ChaqueFichierEntierAncienOuNouveau) {
     ASSERT_TRUE(EcrireFicheJoueur(tournoi / "Alice", {Valeur::DeNombre(1), Valeur::DeTexte("Alice"), Valeur::DeTexte("Club"),
                                                      Valeur::DeNombre(1500), Valeur::DeTexte(" NC")}));
 
-    // The bytes of each file for each table, and how long one save takes here.
+    // The bytes of each file for each table.
     std::string memoires[2], resultats[2];
-    const auto debut = std::chrono::steady_clock::now();
     for (int k = 0; k < 2; ++k) {
         ModulePartage& m = k == 0 ? *ancien : *nouveau;
         ASSERT_TRUE(EcrireMemoires(m, Valeur::DeNombre(8)));
@@ -68,37 +64,40 @@ TEST(SauvegardeInterrompue, ChaqueFichierEntierAncienOuNouveau) {
         memoires[k] = *LireFichierEntier(donnees / "Mémoires");
         resultats[k] = *LireFichierEntier(donnees / "Résultats");
     }
-    const auto unEnregistrement = (std::chrono::steady_clock::now() - debut) / 2;
     ASSERT_NE(memoires[0], memoires[1]);
     ASSERT_NE(resultats[0], resultats[1]);
 
-    // The kills fall anywhere within the first two saves of the child.
-    std::mt19937 alea(20261231u);
-    const auto fenetre = std::chrono::duration_cast<std::chrono::microseconds>(unEnregistrement * 2).count();
-    std::uniform_int_distribution<long long> delai(0, std::max<long long>(fenetre, 1000));
-    constexpr int Essais = 80;
-    int dechires = 0, tues = 0, interrompues = 0, versionsVues[2] = {0, 0};
-    for (int essai = 0; essai < Essais; ++essai) {
+    // The child saves the old tables, then the new ones. It is killed at
+    // each of its flushes and renames in turn, the steps of a rewrite: trial
+    // k kills it at its k-th stop, until a trial where it ends unkilled.
+    int essais = 0, dechires = 0, interrompues = 0, versionsVues[2] = {0, 0};
+    for (bool fini = false; !fini; ++essais) {
+        ASSERT_LT(essais, 100) << "a save of two files stops this often?";
+        ArretsEcriture arrets;
         const pid_t enfant = fork();
         ASSERT_GE(enfant, 0);
         if (enfant == 0) {
-            // Saves over and over, one table then the other, until killed.
-            for (int k = 0;; k ^= 1) Enregistrer(k == 0 ? *ancien : *nouveau);
+            arrets.ArreterAChaqueEcriture();
+            Enregistrer(*ancien);
+            Enregistrer(*nouveau);
+            _exit(0);
         }
-        // Half the kills fall anywhere; the other half once a rewrite has
-        // begun, when its temporary file shows, for the moment that counts.
-        if (essai % 2 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(delai(alea)));
-        } else {
-            const auto limite = std::chrono::steady_clock::now() + unEnregistrement * 4;
-            while (!TemporaireDans(donnees) && std::chrono::steady_clock::now() < limite) {
+        for (int arret = 0;; ++arret) {
+            if (!arrets.Suivant()) {
+                fini = true;
+                break;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(delai(alea) % 2000));
+            if (arret == essais) break;
+            arrets.Continuer();
         }
-        kill(enfant, SIGKILL);
+        if (!fini) kill(enfant, SIGKILL);
         int etat = 0;
         ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
-        if (WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL) ++tues;
+        if (fini) {
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
+        }
 
         const auto m = LireFichierEntier(donnees / "Mémoires");
         const auto r = LireFichierEntier(donnees / "Résultats");
@@ -121,13 +120,14 @@ TEST(SauvegardeInterrompue, ChaqueFichierEntierAncienOuNouveau) {
         for (const auto& e : fs::directory_iterator(donnees))
             EXPECT_FALSE(EstNomTemporaire(e.path().filename().native())) << e.path();
     }
-    std::printf("%d trials, %d killed, %d killed inside a rewrite, %d torn files; old results %d times, new %d times\n",
-                Essais, tues, interrompues, dechires, versionsVues[0], versionsVues[1]);
-    RecordProperty("essais", Essais);
+    std::printf("%d trials, %d killed inside a rewrite, %d torn files; old results %d times, new %d times\n", essais,
+                interrompues, dechires, versionsVues[0], versionsVues[1]);
+    RecordProperty("essais", essais);
     RecordProperty("dechires", dechires);
-    EXPECT_EQ(tues, Essais);
-    // Without kills inside a rewrite the trials would prove nothing.
+    // A stop in each of the four rewrites at least.
+    EXPECT_GT(essais, 4);
     EXPECT_GT(interrompues, 0);
+    EXPECT_GT(versionsVues[0], 0);
     EXPECT_EQ(dechires, 0);
 
     // The player store is still Alice alone, and the files read back as whole tables.
