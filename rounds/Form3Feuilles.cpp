@@ -7,13 +7,10 @@
 #include "tournament/Berger.h"
 
 int Form3::RondeChoisie() const {
-    if (Gauche(Command20.Caption, 9) != "Imp.Ronde" || !TailleBerger(n_)) return 0;
+    if (Gauche(Command20.Caption, 9) != "Imp.Ronde") return 0;
     // The heading row that the last click chose, in the table shown.
-    const int lignesParRonde = PlanchesParRondeBerger(n_) + 1;
-    const int ligne = m_.LigneCliquee;
-    if (ligne < 1 || (ligne - 1) % lignesParRonde != 0) return 0;
-    const int ronde = (ligne - 1) / lignesParRonde + 1;
-    return ronde <= NombreRondesBerger(n_) ? ronde : 0;
+    const auto place = PlaceDeLaLigne(n_, m_.LigneCliquee);
+    return place && place->planche == 0 ? place->ronde : 0;
 }
 
 void Form3::Command20_Click() {

@@ -39,10 +39,8 @@ void ChoixRonde(ModulePartage& m, int n, int ligne, SuiteClic& suite) {
     suite.choixRonde = true;
     suite.legendeImpression = " Imprime la ronde choisie";
     // Heading rows of the rounds that the table has.
-    if (ligne >= 1 && (ligne - 1) % m.LignesParRonde == 0) {
-        const int k = (ligne - 1) / m.LignesParRonde + 1;
-        if (k <= 23 && k <= n - 1) suite.legendeImpression = "Imp.Ronde " + std::to_string(k);
-    }
+    const auto place = PlaceDeLaLigne(n, ligne);
+    if (place && place->planche == 0) suite.legendeImpression = "Imp.Ronde " + std::to_string(place->ronde);
 }
 }  // namespace
 

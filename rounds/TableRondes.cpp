@@ -57,7 +57,6 @@ bool RemplirTableRondes(MSFlexGrid& g, const ModulePartage& m, int n, int de, in
 }
 
 bool EstLigneDePlanche(int n, int ligne) {
-    if (!TailleBerger(n) || ligne < 2) return false;
-    const int bloc = n / 2 + 1;
-    return (ligne - 1) / bloc + 1 <= n - 1 && (ligne - 1) % bloc != 0;
+    const auto place = PlaceDeLaLigne(n, ligne);
+    return place && place->planche != 0;
 }

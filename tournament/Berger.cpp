@@ -39,3 +39,11 @@ std::vector<PartieBerger> TableBerger(int n) {
 int LigneRonde(int n, int ronde) { return (ronde - 1) * (n / 2 + 1) + 1; }
 int LigneBerger(int n, int ronde, int planche) { return LigneRonde(n, ronde) + planche; }
 int LignesGrilleBerger(int n) { return (n / 2 + 1) * (n - 1) + 2; }
+
+std::optional<PlaceBerger> PlaceDeLaLigne(int n, int ligne) {
+    if (!TailleBerger(n) || ligne < 1) return std::nullopt;
+    const int bloc = n / 2 + 1;
+    const PlaceBerger place{(ligne - 1) / bloc + 1, (ligne - 1) % bloc};
+    if (place.ronde > NombreRondesBerger(n)) return std::nullopt;
+    return place;
+}

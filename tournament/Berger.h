@@ -14,6 +14,7 @@
 // The round-table grid of an n-player series: row 0 the column headings; the
 // block of round r starts with its heading row LigneRonde(n, r), board b lies
 // on LigneBerger(n, r, b); the last row, LignesGrilleBerger(n) - 1, is spare.
+// PlaceDeLaLigne turns a row back into its round and board.
 #include <optional>
 #include <vector>
 
@@ -41,3 +42,12 @@ std::vector<PartieBerger> TableBerger(int n);
 int LigneRonde(int n, int ronde);
 int LigneBerger(int n, int ronde, int planche);
 int LignesGrilleBerger(int n);  // (n/2 + 1)(n - 1) + 2
+
+struct PlaceBerger {
+    int ronde = 0;
+    int planche = 0;  // 0: the round's heading row
+};
+// The round and board that grid row `ligne` holds, the inverse of LigneRonde
+// and LigneBerger; nullopt for row 0, the spare last row and any row past it,
+// and for a size that has no table.
+std::optional<PlaceBerger> PlaceDeLaLigne(int n, int ligne);

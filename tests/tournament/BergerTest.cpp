@@ -167,4 +167,46 @@ TEST(Berger, LignesDeLaGrille) {
     EXPECT_EQ(LigneBerger(8, 2, 4), 10);
     EXPECT_EQ(LigneBerger(12, 1, 1), 2);
 }
+// A grid row read back gives the round and board it was written for: every
+// row of every table, the heading rows as board 0, nothing outside a table.
+TEST(Berger, PlaceDeChaqueLigne) {
+    for (int n = 2; n <= MaxJoueursBerger; n += 2) {
+        SCOPED_TRACE("n " + std::to_string(n));
+        std::set<int> lignes;
+        for (int r = 1; r <= n - 1; ++r)
+            for (int b = 0; b <= n / 2; ++b) {
+                const int ligne = b == 0 ? LigneRonde(n, r) : LigneBerger(n, r, b);
+                lignes.insert(ligne);
+                const auto place = PlaceDeLaLigne(n, ligne);
+                ASSERT_TRUE(place) << ligne;
+                EXPECT_EQ(place->ronde, r) << ligne;
+                EXPECT_EQ(place->planche, b) << ligne;
+            }
+        // Rows 1 to the spare one, exclusive, are each a heading or a board.
+        EXPECT_EQ(lignes.size(), static_cast<std::size_t>(LignesGrilleBerger(n) - 2));
+        for (int ligne : {-1, 0, LignesGrilleBerger(n) - 1, LignesGrilleBerger(n), LignesGrilleBerger(n) + 7})
+            EXPECT_FALSE(PlaceDeLaLigne(n, ligne)) << ligne;
+    }
+    for (int n : {0, 5, 26, 30}) EXPECT_FALSE(PlaceDeLaLigne(n, 2)) << n;
+}
+
+// Rows of the published tables: the game that a board row shows.
+TEST(Berger, LaLigneDonneLaPartiePubliee) {
+    struct Cas {
+        int n, ligne, ronde, planche;
+        Paire partie;
+    };
+    for (const Cas& c : {Cas{8, 10, 2, 4, {1, 2}}, Cas{8, 31, 7, 0, {}}, Cas{8, 35, 7, 4, {7, 1}},
+                         Cas{12, 2, 1, 1, {1, 12}}, Cas{12, 77, 11, 6, {11, 1}}, Cas{24, 299, 23, 12, {}}}) {
+        SCOPED_TRACE("n " + std::to_string(c.n) + " row " + std::to_string(c.ligne));
+        const auto place = PlaceDeLaLigne(c.n, c.ligne);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->ronde, c.ronde);
+        EXPECT_EQ(place->planche, c.planche);
+        if (c.partie.first == 0) continue;
+        const auto p = PartieDeBerger(c.n, place->ronde, place->planche);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(std::make_pair(p->blancs, p->noirs), c.partie);
+    }
+}
 }  // namespace
