@@ -39,7 +39,8 @@ void EcrireSiAbsent(const fs::path& dossier, const std::string& nom, const std::
     }
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
-    if (ok) (void)::link(temporaire.c_str(), (dossier / nom).c_str());
+    // A file of that name that came meanwhile makes the link fail, and is kept.
+    if (ok) ok = ::link(temporaire.c_str(), (dossier / nom).c_str()) == 0;
     ::unlink(temporaire.c_str());
 }
 
