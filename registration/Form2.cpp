@@ -450,40 +450,49 @@ void Form2::InscrireJoueur() {
     }
     Text2.SetText(saisieMemorisee_.club);
 
-    if (trouve.genre == GenreInscription::Changement) {
+    const bool changement = trouve.genre == GenreInscription::Changement;
+    fs::path ancien;
+    if (changement) {
         List1.SetListIndex(trouve.rang - 1);
-        const fs::path ancien = CheminFicheJoueur(m_.NomTournoi, trouve.fichier);
-        // The new file replaces the old one at once when they share a name;
-        // an old file of another name must be gone before the new is written.
-        if (ancien != fichier) {
-            std::error_code ec;
-            fs::remove(ancien, ec);
-            if (fs::symlink_status(ancien, ec).type() != fs::file_type::not_found) {
-                RemettreSaisie();
-                Refuser("Le fichier de ce joueur n'a pas pu être effacé : la modification n'est pas enregistrée ! ");
-                return;
-            }
-        }
-        // The old file may be gone already: the change goes on, and is told.
-        if (!ViderDonnees(m_)) Refuser(std::string(DonneesNonVidees) + " : " + SansLesInscrits);
-        m_.TableJoueurs[500] = Valeur::DeNombre(0);
+        ancien = CheminFicheJoueur(m_.NomTournoi, trouve.fichier);
         RemettreSaisie();
     }
 
     // Numbered after the other players; the ranking renumbers them all.
     std::size_t autres = 0;
     for (const auto& n : IndexDesInscrits(m_.NomTournoi))
-        if (n != nom) ++autres;
+        if (n != nom && !(changement && n == trouve.fichier)) ++autres;
     FicheJoueur fiche{Valeur::DeNombre(static_cast<double>(autres + 1)), Valeur::DeTexte(saisieMemorisee_.nom),
                       Valeur::DeTexte(saisieMemorisee_.club), Valeur::DeNombre(saisieMemorisee_.cp),
                       Valeur::DeTexte(saisieMemorisee_.licence)};
-    if (EcrireFicheJoueur(fichier, fiche)) {
+    // The new file first, the old one after: a write that fails loses no
+    // player. Where both names are one file (they differ only in letter case
+    // on a folder that ignores it), the write has replaced it already.
+    const bool ecrit = EcrireFicheJoueur(fichier, fiche);
+    if (!ecrit) {
+        Refuser(changement ? "Le fichier du joueur n'a pas pu être écrit : la modification n'est pas enregistrée, "
+                             "le joueur reste inscrit comme avant ! "
+                           : "Le fichier du joueur n'a pas pu être écrit : l'inscription n'est pas enregistrée ! ");
+    } else if (changement) {
+        std::error_code ec;
+        if (ancien != fichier && !fs::equivalent(ancien, fichier, ec)) {
+            fs::remove(ancien, ec);
+            if (fs::symlink_status(ancien, ec).type() != fs::file_type::not_found) {
+                // Two files would hold the player: the new one goes again.
+                fs::remove(fichier, ec);
+                RemettreSaisie();
+                Refuser("Le fichier de ce joueur n'a pas pu être effacé : la modification n'est pas enregistrée ! ");
+                return;
+            }
+        }
+        if (!ViderDonnees(m_)) Refuser(std::string(DonneesNonVidees) + " : " + SansLesInscrits);
+        m_.TableJoueurs[500] = Valeur::DeNombre(0);
+    }
+    if (ecrit) {
         Command1.Caption = CaptionFait;
         Svc().Beep();
         Svc().Attendre(0.5);
         Command1.Caption = CaptionApres;
-    } else {
-        Refuser("Le fichier du joueur n'a pas pu être écrit : l'inscription n'est pas enregistrée ! ");
     }
     if (m_.IndexLicencieChoisi >= 0) List2.SetListIndex(m_.IndexLicencieChoisi);
     RemettreSaisie();

@@ -154,31 +154,75 @@ ClasseurXlsx::ClasseurXlsx(ClasseurXlsx&&) noexcept = default;
 ClasseurXlsx& ClasseurXlsx::operator=(ClasseurXlsx&&) noexcept = default;
 ClasseurXlsx::~ClasseurXlsx() = default;
 
+namespace {
+
+// A workbook of this program is a few hundred KB, its largest part a few MB
+// once expanded; XML expands some tens of times at most. An archive that
+// declares more is damaged or made to exhaust the memory, and is never read.
+constexpr zip_uint64_t kEntreeMaximale = zip_uint64_t{64} << 20;
+constexpr zip_uint64_t kTotalMaximal = zip_uint64_t{256} << 20;
+constexpr zip_uint64_t kRapportMaximal = 1000;
+// Below this size any ratio is harmless.
+constexpr zip_uint64_t kTailleSansRapport = zip_uint64_t{1} << 20;
+
+bool TailleCredible(const zip_stat_t& stat, zip_uint64_t& total) {
+    if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE)) return false;
+    if (stat.size > kEntreeMaximale || stat.size > kTotalMaximal - total) return false;
+    if (stat.size > kTailleSansRapport && stat.size / kRapportMaximal > stat.comp_size) return false;
+    total += stat.size;
+    return true;
+}
+
+// The bytes of each entry, in the archive's order; false when an entry
+// declares a size that no workbook has or does not hold what it declares.
+bool LireEntrees(zip_t* archive, std::vector<std::pair<std::string, std::string>>& entrees) {
+    zip_uint64_t total = 0;
+    const zip_int64_t n = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+            !TailleCredible(stat, total))
+            return false;
+        std::string octets(static_cast<std::size_t>(stat.size), '\0');
+        zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!f) return false;
+        const zip_int64_t lus = octets.empty() ? 0 : zip_fread(f, octets.data(), octets.size());
+        // One byte more than declared would be a lie too.
+        char deTrop = 0;
+        const zip_int64_t apres = zip_fread(f, &deTrop, 1);
+        zip_fclose(f);
+        if (lus != static_cast<zip_int64_t>(octets.size()) || apres != 0) return false;
+        entrees.emplace_back(stat.name, std::move(octets));
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<ClasseurXlsx> ClasseurXlsx::Ouvrir(const fs::path& fichier) {
+    // Whatever the archive holds, a shortage of memory makes it unreadable,
+    // never an exception out of the window's handler.
+    try {
+        return OuvrirSansExceptions(fichier);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ClasseurXlsx> ClasseurXlsx::OuvrirSansExceptions(const fs::path& fichier) {
     int erreur = 0;
     zip_t* archive = zip_open(fichier.c_str(), ZIP_RDONLY, &erreur);
     if (!archive) return std::nullopt;
     ClasseurXlsx classeur;
-    bool ok = true;
-    const zip_int64_t n = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; ok && i < n; ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-            !(stat.valid & ZIP_STAT_SIZE)) {
-            ok = false;
-            break;
-        }
-        std::string octets(static_cast<std::size_t>(stat.size), '\0');
-        zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        if (!f) {
-            ok = false;
-            break;
-        }
-        const zip_int64_t lus = octets.empty() ? 0 : zip_fread(f, octets.data(), octets.size());
-        zip_fclose(f);
-        if (lus != static_cast<zip_int64_t>(octets.size())) ok = false;
-        classeur.entrees_.emplace_back(stat.name, std::move(octets));
+    bool ok = false;
+    try {
+        ok = LireEntrees(archive, classeur.entrees_);
+    } catch (...) {
+        zip_discard(archive);
+        throw;
     }
     zip_discard(archive);
     if (!ok) return std::nullopt;

@@ -13,7 +13,10 @@
 
 class ClasseurXlsx {
 public:
-    // Reads the whole workbook; nullopt when it is missing or is no workbook.
+    // Reads the whole workbook; nullopt when it is missing or is no workbook,
+    // when an entry declares a size that no workbook of this kind has (larger
+    // than a workbook could be, or expanding far more than XML does), or when
+    // the memory runs short while it is read.
     static std::optional<ClasseurXlsx> Ouvrir(const std::filesystem::path& fichier);
 
     ClasseurXlsx(ClasseurXlsx&&) noexcept;
@@ -46,6 +49,7 @@ public:
 private:
     struct Feuille;
     ClasseurXlsx();
+    static std::optional<ClasseurXlsx> OuvrirSansExceptions(const std::filesystem::path& fichier);
     Feuille* FeuilleNumero(int feuille) const;
 
     // Every entry of the archive in its order, and its bytes.

@@ -7,6 +7,7 @@
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
+#include "tournament/FichiersDuProgramme.h"
 #include "tournament/Inscrits.h"
 
 bool ItemVide(const Valeur& v) { return v.EnTexte().empty(); }
@@ -87,9 +88,11 @@ bool ViderDonnees(ModulePartage& m) {
         for (; !ec && it != fin; it.increment(ec)) {
             std::error_code ecGenre;
             if (it->symlink_status(ecGenre).type() == fs::file_type::directory) continue;
-            // The naming of the series is the tournament's, not the composition's.
+            // The naming of the series is the tournament's, not the composition's;
+            // an organiser's own notes or photos are not the program's to delete.
             const std::string nom = Minuscules(NomUtf8(it->path().filename()));
             if (nom == Minuscules("NomDesSéries") || nom == Minuscules("NomsSériesPerso")) continue;
+            if (!EstFichierDuProgramme(NomUtf8(it->path().filename()))) continue;
             aSupprimer.push_back(it->path());
         }
         if (ec) tout = false;

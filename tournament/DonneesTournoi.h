@@ -40,7 +40,7 @@ void ViderTableJoueurs(ModulePartage& m);
 void ViderTableResultats(ModulePartage& m);
 void ViderTableComposition(ModulePartage& m);
 
-// Throws away the composition and the results: deletes the files of "Données"
+// Throws away the composition and the results: deletes the program's files of "Données"
 // (the folder stays, and so do the tournament's series names "NomDesSéries"
 // and "NomsSériesPerso"; a link in its place is removed, never followed), the
 // fictitious player's file "XXX", and the results in memory. "Mémoires" is

@@ -4,8 +4,11 @@
 #include <fstream>
 #include <locale>
 #include <map>
+#include <tuple>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
+#include "platform/Isolement.h"
 #include "sheets/ClasseurXlsx.h"
 #include "sheets/ModelesClassements.h"
 #include "sheets/ModelesParDefaut.h"
@@ -204,6 +207,50 @@ TEST_F(Classeur, CeQuiNEstPasUnClasseurNeSOuvrePas) {
     EXPECT_FALSE(ClasseurXlsx::Ouvrir(Fichier("absent.xlsx")));
     EcrireArchive(Fichier("vide.xlsx"), {{"autre.txt", "rien"}});
     EXPECT_FALSE(ClasseurXlsx::Ouvrir(Fichier("vide.xlsx")));
+}
+
+// An archive whose entry declares another size than it holds: declared sizes
+// are read from the local and central headers of that entry.
+std::string DeclarerTaille(std::string octets, const std::string& entree, std::uint32_t taille) {
+    auto lire16 = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(octets[i])) |
+                                              static_cast<std::size_t>(static_cast<unsigned char>(octets[i + 1])) << 8; };
+    auto ecrire32 = [&](std::size_t i, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) octets[i + static_cast<std::size_t>(k)] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    // Local header: size at 22, name length at 26, name at 30; central: 24, 28, 46.
+    for (const auto& [signature, champ, longueur, nom] :
+         {std::tuple{std::string("PK\3\4", 4), 22, 26, 30}, std::tuple{std::string("PK\1\2", 4), 24, 28, 46}})
+        for (std::size_t i = octets.find(signature); i != std::string::npos; i = octets.find(signature, i + 4))
+            if (i + static_cast<std::size_t>(nom) <= octets.size() &&
+                octets.compare(i + static_cast<std::size_t>(nom), lire16(i + static_cast<std::size_t>(longueur)), entree) == 0)
+                ecrire32(i + static_cast<std::size_t>(champ), taille);
+    return octets;
+}
+
+TEST_F(Classeur, TailleDeclareeQueLArchiveNaPasRefusee) {
+    ClasseurEtranger(Fichier("sain.xlsx"));
+    const std::string sain = *LireFichierEntier(Fichier("sain.xlsx"));
+    const std::string feuille = "xl/worksheets/sheet1.xml";
+    const std::size_t vraie = LireArchive(Fichier("sain.xlsx")).at(feuille).size();
+    const std::pair<const char*, std::uint32_t> cas[] = {
+        {"4 Go", 0xFFFFFFF0u},
+        {"un rapport qu'aucun XML n'a", 8u << 20},
+        {"moins qu'elle ne tient", 10},
+        {"un octet de plus", static_cast<std::uint32_t>(vraie + 1)},
+    };
+    // Read in a child with little memory: a size declared is never reserved.
+    auto ouvrir = [&](const fs::path& f) {
+        return ExecuterIsole([&] { return std::string(ClasseurXlsx::Ouvrir(f) ? "ouvert" : "refusé"); },
+                             {30, std::size_t{48} << 20, 100});
+    };
+    EXPECT_EQ(ouvrir(Fichier("sain.xlsx")).octets, "ouvert");
+    for (const auto& [quoi, taille] : cas) {
+        SCOPED_TRACE(quoi);
+        ASSERT_TRUE(EcrireFichierEntier(Fichier("menteur.xlsx"), DeclarerTaille(sain, feuille, taille)));
+        const ResultatIsole r = ouvrir(Fichier("menteur.xlsx"));
+        EXPECT_EQ(r.issue, ResultatIsole::Issue::Terminee);
+        EXPECT_EQ(r.octets, "refusé");
+    }
 }
 
 TEST_F(Classeur, EnregistrementImpossibleSansTraceNiDegat) {
