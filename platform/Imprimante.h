@@ -147,3 +147,24 @@ private:
     std::function<void()> siInterrompu_;
     int orientation_ = OrientationPortrait;
 };
+
+// Gives the printer `police` for the life of this object, then its own font
+// back: the windows measure their texts with the printer, which holds the
+// metrics of the fonts they draw with, without disturbing a page being laid out.
+class PolicePrete {
+public:
+    PolicePrete(Imprimante& p, const Police& police) : p_(p), avant_(p.Font) { p.Font = police; }
+    ~PolicePrete() { p_.Font = avant_; }
+    PolicePrete(const PolicePrete&) = delete;
+    PolicePrete& operator=(const PolicePrete&) = delete;
+
+private:
+    Imprimante& p_;
+    Police avant_;
+};
+
+// The width (twips) of `texte` in `police`; the printer keeps its font.
+inline double LargeurEnPolice(Imprimante& p, const Police& police, const std::string& texte) {
+    const PolicePrete pretee(p, police);
+    return p.TextWidth(texte);
+}

@@ -254,11 +254,9 @@ void Form3::AjusterLabel1() {
     // The label is as wide as its text, measured with the fonts the window
     // draws with (the printer's metrics are those of the screen's fonts).
     Imprimante& p = Svc().Printer();
-    const Police avant = p.Font;
-    p.Font = Label1.Font;
+    const PolicePrete pretee(p, Label1.Font);
     Label1.Width = static_cast<float>(p.TextWidth(Label1.Caption)) + 120;
     Label1.Height = static_cast<float>(p.TextHeight()) + 60;
-    p.Font = avant;
 }
 
 void Form3::Affichage() {

@@ -42,12 +42,10 @@ int ColonneQuiTient(const Imprimante& p, int colonne, const std::string& texte) 
 // move left for the widest Black of the rows to end within the page.
 double RetraitNoirs(Imprimante& p, const Police& police, const MSFlexGrid& g, int premiere, int derniere,
                     int colonne) {
-    const Police avant = p.Font;
-    p.Font = police;
+    const PolicePrete pretee(p, police);
     double plusLarge = 0;
     for (int i = premiere; i <= derniere; ++i) plusLarge = std::max(plusLarge, p.TextWidth(g.TextMatrix(i, 4)));
     const double fin = (colonne - 1) * p.LargeurColonne() + plusLarge;
-    p.Font = avant;
     return std::max(0.0, fin - p.ScaleWidth());
 }
 

@@ -102,12 +102,7 @@ bool Form11::EcranLarge() const { return m_.EchelleVerticale != static_cast<floa
 
 double Form11::LargeurTexte(const Police& police, const std::string& texte) const {
     // The window draws with the fonts the printer measures.
-    Imprimante& p = Svc().Printer();
-    const Police avant = p.Font;
-    p.Font = police;
-    const double largeur = p.TextWidth(texte);
-    p.Font = avant;
-    return largeur;
+    return LargeurEnPolice(Svc().Printer(), police, texte);
 }
 
 void Form11::Load() {

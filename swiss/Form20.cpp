@@ -313,11 +313,7 @@ void Form20::ImprimerTitres() {
         Print(serie);
         // The bold part follows on the same line, right after the text as the
         // real font draws it (the printer holds the front end's metrics).
-        Imprimante& mesure = Svc().Printer();
-        const Police police = mesure.Font;
-        mesure.Font = Font;
-        const auto largeur = static_cast<float>(mesure.TextWidth(serie));
-        mesure.Font = police;
+        const auto largeur = static_cast<float>(LargeurEnPolice(Svc().Printer(), Font, serie));
         Font.Bold = true;
         CurrentX = 3000 * H + largeur;
         CurrentY = 600 * V;

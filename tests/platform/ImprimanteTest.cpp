@@ -189,6 +189,27 @@ TEST_F(ImprimanteTest, Orientation) {
     EXPECT_EQ(p.Orientation(), OrientationPortrait) << "the orientation outlives the document";
 }
 
+// A text measured in another font leaves the printer in its own, the one the
+// page goes on with, even when the measure is taken with a page begun.
+TEST_F(ImprimanteTest, MesureDansUneAutrePoliceSansToucherLaSienne) {
+    p.SetFontSize(10);
+    p.Ecrire("début");
+    const Police sienne = p.Font;
+    Police grande = sienne;
+    grande.Size = 20;
+    grande.Bold = true;
+    const double etroite = p.TextWidth("Série");
+    const double large = LargeurEnPolice(p, grande, "Série");
+    EXPECT_GT(large, etroite);
+    EXPECT_EQ(p.Font.Size, sienne.Size);
+    EXPECT_EQ(p.Font.Bold, sienne.Bold);
+    {
+        const PolicePrete pretee(p, grande);
+        EXPECT_EQ(p.TextWidth("Série"), large);
+    }
+    EXPECT_EQ(p.TextWidth("Série"), etroite);
+}
+
 TEST(ImageBmp, FabriqueeEtRelue) {
     const ImageBmp image = FabriquerBmp(3, 2, [](int x, int y) { return Couleur(x == 0 && y == 0 ? 0xFF0000 : 0xFFFFFF); });
     EXPECT_EQ(image.largeur, 3);
