@@ -394,7 +394,7 @@ void Form9::Command3_Click() {
         Svc().Beep();
         return;
     }
-    const std::string erreur = ImprimerComposition(m_, MSFlexGrid1, Svc().Printer());
+    const std::string erreur = ImprimerComposition(m_, MSFlexGrid1, Svc());
     if (!erreur.empty())
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " La composition n'a pas pu être imprimée : " + erreur + " ",
                                   Msg::OKOnly | Msg::Exclamation);

@@ -1,12 +1,13 @@
 #include "composition/ImpressionComposition.h"
 
-#include "common/Dossiers.h"
 #include "common/Texte.h"
+#include "sheets/Impression.h"
 #include "tournament/GenreSerie.h"
 
-std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& g, Imprimante& p) {
+std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& g, Services& svc) {
     const int S = CodeFormat(m);
-    p.Commencer("Composition des séries", DossierDonnees(m.NomTournoi));
+    CommencerImpression(svc, "Composition des séries", m.NomTournoi);
+    Imprimante& p = svc.Printer();
     int page = 1, indice = 1;
 
     p.Print();

@@ -6,8 +6,10 @@
 
 #include "common/Module.h"
 #include "platform/Grille.h"
-#include "platform/Imprimante.h"
+#include "platform/Services.h"
 
-// Prints the grid as it shows the composition; "" when the document was
-// printed, otherwise why not, in words for the organiser.
-std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& grille, Imprimante& imprimante);
+// Prints the grid as it shows the composition, on the printer of `svc`
+// (a sheet left pending that cannot be printed is reported as for every
+// sheet); "" when the document was printed, otherwise why not, in words for
+// the organiser.
+std::string ImprimerComposition(const ModulePartage& m, const MSFlexGrid& grille, Services& svc);

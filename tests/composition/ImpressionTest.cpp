@@ -1,4 +1,5 @@
 #include "Tournoi.h"
+#include "sheets/Impression.h"
 
 namespace {
 
@@ -60,6 +61,22 @@ TEST_F(Impression, SautsDePageSelonLaTailleEtAucunePageBlancheALaFin) {
         // Printing saved the player table.
         EXPECT_TRUE(std::filesystem::exists(Donnees("Mémoires")));
     }
+}
+
+// A sheet left pending (half a sheet of cards) is printed before the
+// composition; when it cannot be, the organiser is told, as by every sheet.
+TEST_F(Impression, FeuilleEnAttenteQuiNePeutSImprimerEstSignalee) {
+    Form9& f = Composer(8, 24);
+    capture->documents.clear();
+    services.Printer().Commencer("Fiches des joueurs", dossier.Tournois() / "Open" / "Données");
+    services.Printer().Print("carte");
+    capture->panne = "le fichier n'a pas pu être écrit.";
+    const std::size_t avant = services.boites.size();
+    Repondre({Msg::OK, Msg::OK});
+    f.Command3.UtilisateurClique();
+    ASSERT_EQ(services.boites.size(), avant + 2);
+    EXPECT_EQ(services.boites[avant].texte, MessageEchecImpression("le fichier n'a pas pu être écrit."));
+    EXPECT_NE(services.boites[avant + 1].texte.find("La composition n'a pas pu être imprimée"), std::string::npos);
 }
 
 TEST_F(Impression, LignesDeLaComposition) {
