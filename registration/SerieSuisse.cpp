@@ -65,7 +65,7 @@ void TirerAuSort(ModulePartage& m, Services& svc, int n) {
 
 void PreparerSerieSuisse(ModulePartage& m, Services& svc) {
     int n = 0;
-    if (CodeComposition(m) == 100) {
+    if (CodeComposition(m) == CodeSuisseIntegral) {
         for (std::size_t k = 1; k <= PlacesSuisses; ++k) {
             m.NomsJoueurs[1][k] = m.TableJoueurs[3 * k - 2].EnTexte();
             m.ClubsJoueurs[1][k] = m.TableJoueurs[3 * k - 1].EnTexte();
