@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <new>
 
+#include "common/Texte.h"
 #include "platform/qt/FenetreQt.h"
 #include "platform/qt/ServicesQt.h"
 
@@ -61,6 +63,12 @@ void FrontEndQt::Livrer(const std::function<void()>& action) {
         Drapeau d(enAction_);
         try {
             action();
+        } catch (const std::bad_alloc&) {
+            // What the handler had left to do is not done: the organiser is
+            // told, rather than left with a window that did nothing.
+            app_.Svc().MsgBox(TeteAttention(21) + "\r\rLa mémoire de l'ordinateur n'a pas suffi : l'opération demandée n'a pas "
+                              "pu être menée à son terme. ",
+                              Msg::OKOnly + Msg::Critical);
         } catch (const std::exception& e) {
             // A fault in a handler must not take the event loop down with it.
             std::fprintf(stderr, "brevalo: %s\n", e.what());

@@ -459,6 +459,19 @@ TEST_F(FrontEndQtTest, LesWidgetsSontAJourAvantUneBoite) {
     EXPECT_EQ(f.reponse, Msg::No);
 }
 
+TEST_F(FrontEndQtTest, UneMemoireEpuiseeDansUnGestionnaireEstDite) {
+    Montrer();
+    QString texte;
+    QTimer::singleShot(0, [&] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texte = b->text();
+            QTest::keyClick(b, Qt::Key_Return);
+        }
+    });
+    frontEnd->Livrer([] { throw std::bad_alloc(); });
+    EXPECT_TRUE(texte.contains(QStringLiteral("La mémoire de l'ordinateur n'a pas suffi"))) << texte.toStdString();
+}
+
 TEST_F(FrontEndQtTest, RenduDeLaFenetre) {
     // A red bitmap stretched over the top left corner, the title printed over it.
     QTemporaryDir dossier;

@@ -260,11 +260,33 @@ TEST_F(Inscription, SuccesMontreSeulementQuandLeFichierEstEcrit) {
 }
 
 TEST_F(Inscription, ModificationDUnFichierNommeAutrementLeRemplace) {
-    ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "ancien", "1,\"Albert\",\"Arras\",1500,\"1\"\r\n"));
+    // Another name, or the same name in another letter case: one file is left.
+    for (const char* ancien : {"ancien", "ALBERT"}) {
+        SCOPED_TRACE(ancien);
+        ASSERT_TRUE(EcrireFichierEntier(Tournoi() / ancien, "1,\"Albert\",\"Arras\",1500,\"1\"\r\n"));
+        Form2& f = Ouvrir();
+        Inscrire(f, "Albert", "Douai", "1500", "1");
+        EXPECT_EQ(IndexDesInscrits(tournoi), std::vector<std::string>{"Albert"});
+        EXPECT_EQ(Fiche("Albert").Club.texte, "Douai");
+        std::filesystem::remove(Tournoi() / "Albert");
+    }
+}
+
+TEST_F(Inscription, ModificationQuiNePeutEtreEcritePerdRien) {
+    const std::string albert = "1,\"Albert\",\"Arras\",1500,\"1\"\r\n";
+    ASSERT_TRUE(EcrireFichierEntier(Tournoi() / "ancien", albert));
+    ASSERT_TRUE(EcrireFichierEntier(Donnees() / "Résultats", "\"2\"\r\n"));
+    // A folder stands where the new file would go.
+    std::filesystem::create_directories(Tournoi() / "Albert" / "x");
     Form2& f = Ouvrir();
+    svc.Repondre(Msg::OK);
     Inscrire(f, "Albert", "Douai", "1500", "1");
-    EXPECT_EQ(IndexDesInscrits(tournoi), std::vector<std::string>{"Albert"});
-    EXPECT_EQ(Fiche("Albert").Club.texte, "Douai");
+    ASSERT_EQ(svc.boites.size(), 1u);
+    EXPECT_NE(svc.boites[0].texte.find("n'a pas pu être écrit : la modification n'est pas enregistrée"), std::string::npos);
+    EXPECT_EQ(IndexDesInscrits(tournoi), std::vector<std::string>{"ancien"});
+    EXPECT_EQ(LireFichierEntier(Tournoi() / "ancien"), albert);
+    EXPECT_TRUE(Existe(Donnees() / "Résultats")) << "the player is unchanged, and so is the composition";
+    EXPECT_EQ(f.Command1.Caption, "Enregistrer l'inscription ou la modification");
 }
 
 TEST_F(Inscription, FichierImpossibleASupprimerArreteModificationEtRetrait) {
@@ -278,8 +300,10 @@ TEST_F(Inscription, FichierImpossibleASupprimerArreteModificationEtRetrait) {
     svc.Repondre(Msg::OK);
     Inscrire(f, "Albert", "Douai", "1500", "1");
     ASSERT_EQ(svc.boites.size(), 1u);
-    EXPECT_NE(svc.boites[0].texte.find("n'a pas pu être effacé"), std::string::npos);
+    // A read-only folder stops the new file, an immutable old one its removal.
+    EXPECT_NE(svc.boites[0].texte.find("la modification n'est pas enregistrée"), std::string::npos);
     EXPECT_FALSE(Existe(Tournoi() / "Albert"));
+    EXPECT_TRUE(Existe(Tournoi() / "ancien"));
     EXPECT_TRUE(Existe(Donnees() / "Résultats"));
     EXPECT_EQ(f.Command1.Caption, "Enregistrer l'inscription ou la modification");
 

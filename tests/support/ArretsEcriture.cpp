@@ -30,7 +30,12 @@ F Suivante(const char* nom) {
 
 extern "C" int fsync(int fd) {
     static const auto vraie = Suivante<int (*)(int)>("fsync");
-    Arret('F');
+    // A process killed loses nothing that the system holds: in a child that
+    // stops, the flush itself would only slow the trials.
+    if (enfantEcrit >= 0) {
+        Arret('F');
+        return 0;
+    }
     return vraie(fd);
 }
 

@@ -9,7 +9,8 @@
 //
 // Linked into a test program, the stops are taken by replacing fsync and
 // rename; they do nothing in a process that did not call
-// ArreterAChaqueEcriture().
+// ArreterAChaqueEcriture(). In a child that stops, fsync flushes nothing: a
+// kill, unlike a power cut, loses nothing that the system holds.
 #include <sys/types.h>
 
 #include <optional>
