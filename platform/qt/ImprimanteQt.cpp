@@ -161,18 +161,6 @@ std::string EcrireTemporaire(const DocumentImprime& document, const fs::path& fi
     return "";
 }
 
-// Opens the PDF in the desktop's viewer; false when there is none to open it.
-bool OuvrirDansUneVisionneuse(const fs::path& fichier) {
-    if (!SurUnBureau()) return false;
-    // The desktop's own answer to which program shows a PDF; none named, none there.
-    QProcess requete;
-    requete.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
-    if (!requete.waitForFinished(5000) || requete.exitStatus() != QProcess::NormalExit || requete.exitCode() != 0 ||
-        requete.readAllStandardOutput().trimmed().isEmpty())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NomUtf8(fichier))));
-}
-
 }  // namespace
 
 std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier) {
@@ -185,14 +173,53 @@ std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier
     return "";
 }
 
-SortieQt::SortieQt(std::function<void(const std::string&)> signaler) : signaler_(std::move(signaler)) {}
+VisionneuseBureau::VisionneuseBureau() {
+    if (!SurUnBureau()) return;
+    // The desktop's own answer to which program shows a PDF; none named, none there.
+    requete_ = std::make_unique<QProcess>();
+    requete_->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    reponse_ = Reponse::Attendue;
+}
+
+VisionneuseBureau::~VisionneuseBureau() {
+    // A desktop that never answered is not waited for at the end either.
+    if (requete_ && requete_->state() != QProcess::NotRunning) {
+        requete_->kill();
+        requete_->waitForFinished(100);
+    }
+}
+
+VisionneuseBureau::Reponse VisionneuseBureau::Lire() {
+    if (reponse_ != Reponse::Attendue) return reponse_;
+    // Looks at whether the answer has come, without waiting for it.
+    if (requete_->state() != QProcess::NotRunning) requete_->waitForFinished(0);
+    if (requete_->state() != QProcess::NotRunning) return reponse_;
+    const bool nomme = requete_->exitStatus() == QProcess::NormalExit && requete_->exitCode() == 0 &&
+                       !requete_->readAllStandardOutput().trimmed().isEmpty();
+    reponse_ = nomme ? Reponse::Oui : Reponse::Non;
+    requete_.reset();
+    return reponse_;
+}
+
+bool VisionneuseBureau::Montrer(const fs::path& fichier) {
+    const Reponse r = Lire();
+    if (r == Reponse::Aucune || r == Reponse::Non) return false;
+    // The desktop starts the viewer on its own (a detached process).
+    const bool remis = QDesktopServices::openUrl(QUrl::fromLocalFile(Q(NomUtf8(fichier))));
+    return remis && r == Reponse::Oui;
+}
+
+SortieQt::SortieQt(std::function<void(const std::string&)> signaler, std::shared_ptr<Visionneuse> visionneuse)
+    : signaler_(std::move(signaler)),
+      visionneuse_(visionneuse ? std::move(visionneuse) : std::make_shared<VisionneuseBureau>()) {}
 
 std::string SortieQt::Imprimer(const DocumentImprime& document) {
     if (document.pages.empty()) return "";
     std::string raisonImprimante;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        raisonImprimante = RendreSurImprimante(document, info);
+    // Asking the print server costs a round trip: once per run.
+    if (!imprimante_) imprimante_ = QPrinterInfo::defaultPrinter();
+    if (!imprimante_->isNull()) {
+        raisonImprimante = RendreSurImprimante(document, *imprimante_);
         if (raisonImprimante.empty()) return "";
     }
     // No printer (or one that failed): the sheet goes to a PDF of its own,
@@ -214,16 +241,15 @@ std::string SortieQt::Imprimer(const DocumentImprime& document) {
                      " » n'a pas pu être écrit");
     }
     // A printer that failed is said, even with the PDF on screen.
-    const bool vue = OuvrirDansUneVisionneuse(*fichier);
+    const bool vue = visionneuse_->Montrer(*fichier);
     if ((!vue || !raisonImprimante.empty()) && signaler_) signaler_(MessageFeuilleEnregistree(*fichier, raisonImprimante));
     return "";
 }
 
-void InstallerImprimanteQt(Services& services) {
+void InstallerImprimanteQt(Services& services, std::shared_ptr<Visionneuse> visionneuse) {
     Services* s = &services;
-    services.Printer().Installer(std::make_shared<MetriquesQt>(), std::make_shared<SortieQt>([s](const std::string& texte) {
-                                     s->MsgBox(texte, Msg::OKOnly | Msg::Information);
-                                 }));
+    const auto signaler = [s](const std::string& texte) { s->MsgBox(texte, Msg::OKOnly | Msg::Information); };
+    services.Printer().Installer(std::make_shared<MetriquesQt>(), std::make_shared<SortieQt>(signaler, std::move(visionneuse)));
     if (QCoreApplication* app = QCoreApplication::instance()) {
         // A half-filled sheet of cards is printed rather than lost at the end.
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, [s] { s->Printer().TerminerEnAttente(); });

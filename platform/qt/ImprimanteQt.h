@@ -4,8 +4,11 @@
 // configured, otherwise to a PDF in the document's folder, which is then
 // opened in the desktop's viewer where there is one.
 #include <QFont>
+#include <QPrinterInfo>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Imprimante.h"
@@ -13,6 +16,7 @@
 #include "platform/qt/PolicesImprimees.h"
 
 class QPainter;
+class QProcess;
 
 // The font of a printed item, sized in pixels of one twip each, so that
 // metrics and drawing need no device resolution.
@@ -30,16 +34,46 @@ private:
     PolicesResolues polices_;
 };
 
+// Where a printed PDF is shown. The window never waits on it.
+class Visionneuse {
+public:
+    virtual ~Visionneuse() = default;
+    // Hands the file to the viewer and returns at once; false where there is
+    // no viewer to show it (the organiser is then told where the file is).
+    virtual bool Montrer(const std::filesystem::path& fichier) = 0;
+};
+
+// The desktop's PDF viewer. Whether there is one is asked of the desktop
+// once per run, in the background from the start; the file is then handed
+// to the desktop without waiting for the viewer. A print made before the
+// desktop has answered is handed over and its file named as well.
+class VisionneuseBureau : public Visionneuse {
+public:
+    VisionneuseBureau();
+    ~VisionneuseBureau() override;
+    bool Montrer(const std::filesystem::path& fichier) override;
+
+private:
+    enum class Reponse { Aucune, Attendue, Oui, Non };
+    Reponse Lire();
+    std::unique_ptr<QProcess> requete_;
+    Reponse reponse_ = Reponse::Aucune;
+};
+
 // With no printer, each document becomes a PDF of its own in its folder,
 // never over an earlier one; the viewer shows it, or, where there is none,
-// `signaler` tells the organiser where it is.
+// `signaler` tells the organiser where it is. Whether a printer is configured
+// is asked once, at the first print.
 class SortieQt : public SortieImprimante {
 public:
-    explicit SortieQt(std::function<void(const std::string&)> signaler = {});
+    explicit SortieQt(std::function<void(const std::string&)> signaler = {},
+                      std::shared_ptr<Visionneuse> visionneuse = nullptr);
     std::string Imprimer(const DocumentImprime& document) override;
 
 private:
     std::function<void(const std::string&)> signaler_;
+    std::shared_ptr<Visionneuse> visionneuse_;
+    std::optional<QPrinterInfo> imprimante_;
 };
 
 // The PDF of the document's pages at that path; "" or what went wrong
@@ -49,5 +83,5 @@ std::string RendreEnPdf(const DocumentImprime& document, const std::filesystem::
 std::string NomPdf(const DocumentImprime& document);
 
 // Gives the run's printer its Qt metrics and sink, and prints a sheet still
-// pending when the application quits.
-void InstallerImprimanteQt(Services& services);
+// pending when the application quits. The desktop's viewer by default.
+void InstallerImprimanteQt(Services& services, std::shared_ptr<Visionneuse> visionneuse = nullptr);

@@ -6,9 +6,10 @@
 
 #include "platform/Controles.h"
 
-// Registers the stand-ins with Qt (once the application exists).
+// Registers with Qt the stand-ins of the families missing on the machine
+// (once the application exists).
 void EnregistrerSubstitutionsPolices();
-// The family that stands in for a family name (any letter case), or the name
-// itself when it has no stand-in.
+// The family a family name (any letter case) is drawn in: its registered
+// stand-in, or the name itself when it is installed or has no stand-in.
 QString FamilleDeRemplacement(const QString& famille);
 QFont PoliceQt(const Police& p);
