@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "common/DossierOuvert.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
 #include "common/Utf8.h"
@@ -142,13 +143,12 @@ std::vector<std::string> SousDossiers(const fs::path& dossier) {
     });
 }
 
-std::vector<std::string> Fichiers(const fs::path& dossier) {
-    return Lister(dossier, [](const fs::directory_entry& e) {
-        std::error_code ec;
-        if (e.symlink_status(ec).type() != fs::file_type::regular) return false;
-        // Hidden: our own temporaries of a rewrite in progress among them.
-        return e.path().filename().native().front() != '.';
-    });
+std::vector<std::string> Fichiers(const fs::path& dossier) { return Fichiers(DossierOuvert(dossier)); }
+
+std::vector<std::string> Fichiers(const DossierOuvert& dossier) {
+    std::vector<std::string> noms = dossier.FichiersSimples();
+    TrierCommeUneListe(noms);
+    return noms;
 }
 
 namespace {

@@ -34,6 +34,8 @@ bool TraverseUnLien(const fs::path& chemin);
 // (as a folder list shows them); empty when the folder cannot be read.
 std::vector<std::string> SousDossiers(const fs::path& dossier);
 std::vector<std::string> Fichiers(const fs::path& dossier);
+class DossierOuvert;
+std::vector<std::string> Fichiers(const DossierOuvert& dossier);
 
 // Why a name cannot be a folder or file name of its own ("" when it can): a
 // path separator, "..", a character a folder name may not hold on Windows or

@@ -1,5 +1,6 @@
 #include "platform/FichiersImprimes.h"
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
@@ -10,16 +11,15 @@ std::string NomNumero(const std::string& nom, int numero, const std::string& ext
     return numero == 1 ? nom + extension : nom + " (" + std::to_string(numero) + ")" + extension;
 }
 
-bool Pris(const fs::path& dossier, const std::string& nomFichier) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(TrouverSansCasse(dossier, nomFichier), ec));
-}
-
 }  // namespace
 
 fs::path FichierImprimeLibre(const fs::path& dossier, const std::string& nom, const std::string& extension) {
-    for (int n = 1;; ++n)
-        if (const std::string f = NomNumero(nom, n, extension); !Pris(dossier, f)) return dossier / CheminUtf8(f);
+    // The folder's names are read once for the whole search.
+    const DossierOuvert ouvert(dossier);
+    for (int n = 1;; ++n) {
+        const std::string f = NomNumero(nom, n, extension);
+        if (!ouvert.Valide() || !ouvert.EntreeSansCasse(f)) return dossier / CheminUtf8(f);
+    }
 }
 
 std::optional<fs::path> DeposerFichierImprime(const fs::path& ecrit, const fs::path& dossier, const std::string& nom,

@@ -1,5 +1,6 @@
 #include "tournament/Classement.h"
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "tournament/DonneesTournoi.h"
@@ -28,10 +29,10 @@ std::vector<Inscrit> LireFichesInscrits(const std::string& nomTournoi, std::size
     // The files of IndexDesInscrits, each read once: the read that tells a
     // player file from any other file is the one kept.
     std::vector<Inscrit> inscrits;
-    const fs::path dossier = DossierTournoi(nomTournoi);
+    const DossierOuvert dossier(DossierTournoi(nomTournoi));
     for (std::string& nom : Fichiers(dossier)) {
         if (inscrits.size() >= limite) break;
-        if (auto fiche = LireFicheJoueur(dossier / CheminUtf8(nom)))
+        if (auto fiche = LireFicheJoueur(dossier, nom))
             inscrits.push_back({std::move(nom), std::move(fiche)});
     }
     return inscrits;
@@ -84,11 +85,12 @@ ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
     document.Ecrire(2, LigneListe("\r n° ", " Nom ", " Club ", " CP ", " Num Lic \r"));
 
     ListeInscrits liste;
+    // Opened once: every player file is rewritten relative to it.
+    const DossierOuvert dossier(DossierTournoi(m.NomTournoi));
     for (int k = 1; k <= n; ++k) {
         // Rewritten under its own file name: a file whose content names another
         // player must not make the ranking write over that other file.
         const Inscrit& inscrit = inscrits[static_cast<std::size_t>(ordre[static_cast<std::size_t>(k - 1)])];
-        const fs::path fichier = CheminFicheJoueur(m.NomTournoi, inscrit.fichier);
         FicheJoueur fiche = FicheAffichee(inscrit.fiche.value_or(FicheJoueur{}));
         const std::string nom = fiche.NomPrenom.EnTexte(), club = fiche.Club.EnTexte(), cp = fiche.Cp.EnTexte(),
                           licence = fiche.NumeroLicence.EnTexte();
@@ -96,7 +98,7 @@ ListeInscrits RafraichirListeInscrits(ModulePartage& m) {
         liste.lignes.push_back(rang + "   " + nom + "   " + club + "   (" + cp + ")" + "   (" + licence + ")");
         fiche.Rang = Valeur::DeNombre(k);
         // A file that could not be read is listed but not written over.
-        if (inscrit.fiche && !EcrireFicheJoueur(fichier, fiche)) liste.nonRecrits.push_back(inscrit.fichier);
+        if (inscrit.fiche && !EcrireFicheJoueur(dossier, inscrit.fichier, fiche)) liste.nonRecrits.push_back(inscrit.fichier);
         document.Ecrire(static_cast<std::size_t>(k) + 2,
                         LigneListe("\r" + rang, nom, club, cp, LicenceAlignee(licence)));
     }

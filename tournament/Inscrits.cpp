@@ -1,5 +1,7 @@
 #include "tournament/Inscrits.h"
 
+#include "common/Cp1252.h"
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
@@ -20,6 +22,12 @@ bool EstNombre(const Valeur& v) { return v.genre == Valeur::Genre::Nombre; }
 
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier) {
     const auto octets = LireFichierBorne(fichier, kTailleMaximaleFiche);
+    if (!octets) return std::nullopt;
+    return FicheDepuisOctets(*octets);
+}
+
+std::optional<FicheJoueur> LireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom) {
+    const auto octets = tournoi.Lire(nom, kTailleMaximaleFiche);
     if (!octets) return std::nullopt;
     return FicheDepuisOctets(*octets);
 }
@@ -45,11 +53,15 @@ bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche) {
     return EcrireLignes(fichier, {{fiche.Rang, fiche.NomPrenom, fiche.Club, fiche.Cp, fiche.NumeroLicence}});
 }
 
+bool EcrireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom, const FicheJoueur& fiche) {
+    return tournoi.Ecrire(nom, VersCp1252(FormaterLigne({fiche.Rang, fiche.NomPrenom, fiche.Club, fiche.Cp, fiche.NumeroLicence})));
+}
+
 std::vector<std::string> IndexDesInscrits(const std::string& nomTournoi) {
     std::vector<std::string> index;
-    const fs::path dossier = DossierTournoi(nomTournoi);
+    const DossierOuvert dossier(DossierTournoi(nomTournoi));
     for (std::string& nom : Fichiers(dossier))
-        if (LireFicheJoueur(dossier / CheminUtf8(nom))) index.push_back(std::move(nom));
+        if (LireFicheJoueur(dossier, nom)) index.push_back(std::move(nom));
     return index;
 }
 

@@ -9,6 +9,8 @@
 
 #include "common/FichierSequentiel.h"
 
+class DossierOuvert;
+
 namespace fs = std::filesystem;
 
 // The working tables of the CP order hold 201 entries.
@@ -27,12 +29,15 @@ fs::path CheminFicheJoueur(const std::string& nomTournoi, const std::string& nom
 // organiser's notes, a photo) is neither listed, nor ranked, nor rewritten,
 // nor deleted. nullopt for such a file, or one that cannot be read.
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier);
+// The same for the file of that name in the tournament folder opened once.
+std::optional<FicheJoueur> LireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom);
 // The same rule on the bytes of such a file.
 std::optional<FicheJoueur> FicheDepuisOctets(std::string_view octets);
 // Whether a file of that path (not a folder) exists that is not a player record.
 bool AutreFichierQueJoueur(const fs::path& fichier);
 // Rewrites the file whole with the one line of the five values.
 bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche);
+bool EcrireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom, const FicheJoueur& fiche);
 
 // The store index: the names of the player files of the tournament folder, in
 // the order of a file list (sub-folders, links, hidden files and files that are

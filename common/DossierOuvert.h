@@ -1,0 +1,59 @@
+#pragma once
+// A folder opened once, its files reached relative to it (openat). Below
+// "Tournois" every level is opened without following a link: a link planted
+// in the tournament tree is never entered, read or written through, and no
+// other program can swap a folder between the check and the open. Outside
+// the tree (the program folder, a folder the organiser chose) links are
+// followed, as any program does.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DossierOuvert {
+public:
+    // Opens the folder; Valide() is false when it is missing, not a folder,
+    // or reached through a link of the tournament tree.
+    explicit DossierOuvert(const std::filesystem::path& dossier);
+    ~DossierOuvert();
+    DossierOuvert(DossierOuvert&& autre) noexcept;
+    DossierOuvert& operator=(DossierOuvert&&) = delete;
+    DossierOuvert(const DossierOuvert&) = delete;
+    DossierOuvert& operator=(const DossierOuvert&) = delete;
+
+    bool Valide() const { return fd_ >= 0; }
+    const std::filesystem::path& Chemin() const { return chemin_; }
+
+    // The bytes of the plain file of that name, of at most `limite` bytes;
+    // nullopt for anything else. `suivreLien` only outside the tournament tree.
+    std::optional<std::string> Lire(const std::string& nom, std::size_t limite = std::string::npos,
+                                    bool suivreLien = false) const;
+    // The durable rewrite of the file of that name: a hidden temporary file,
+    // flushed, renamed over the old one, the folder flushed. Refused over a
+    // link of the tournament tree.
+    bool Ecrire(const std::string& nom, std::string_view octets) const;
+    // A new temporary file for `nom`, open for writing (its name in
+    // `temporaire`); -1 when none could be made.
+    int CreerTemporaire(const std::string& nom, std::string& temporaire) const;
+    // Puts the closed temporary in the place of `nom` (flushed, renamed, the
+    // folder flushed); the temporary is removed on failure.
+    bool Remplacer(const std::string& temporaire, const std::string& nom) const;
+
+    // The entry whose name equals `nom` whatever the letter case (the exact
+    // name first, else the smallest in byte order); `nom` when there is none.
+    // The folder is listed once, at the first name not found as it is.
+    std::string TrouverSansCasse(const std::string& nom) const;
+    // The same, nullopt when the folder holds no entry of that name.
+    std::optional<std::string> EntreeSansCasse(const std::string& nom) const;
+    // Names of the plain files (links and hidden files left out), in the
+    // order the folder gives them; empty when it cannot be read.
+    std::vector<std::string> FichiersSimples() const;
+
+private:
+    int fd_ = -1;
+    bool dansArbre_ = false;
+    std::filesystem::path chemin_;
+    mutable std::optional<std::map<std::string, std::string>> noms_;  // folded name -> smallest entry
+};
