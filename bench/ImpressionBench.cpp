@@ -5,7 +5,7 @@
 // fonts. The counter "rapport" is the print's time over the direct drawing's.
 // With BREVALO_BENCH_PDF naming a folder, the printed PDFs are kept there (to
 // compare their text from one build to another).
-#include <benchmark/benchmark.h>
+#include "Banc.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -23,6 +23,8 @@
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/Polices.h"
+#include "home/Form1.h"
+#include "registration/Form2.h"
 #include "registration/ListeImprimee.h"
 #include "standings/Form11.h"
 #include "standings/ImpressionClassement.h"
@@ -32,46 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
-void Qt() {
-    static QApplication* app = [] {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char nom[] = "brevalo_bench";
-        static char* argv[] = {nom, nullptr};
-        auto* a = new QApplication(argc, argv);
-        EnregistrerSubstitutionsPolices();
-        return a;
-    }();
-    (void)app;
-}
-
-// A program folder of its own for the run, removed at the end.
-const fs::path& Dossier() {
-    static const fs::path* dossier = [] {
-        std::random_device rd;
-        auto* d = new fs::path(fs::temp_directory_path() / ("brevalo-bench-" + std::to_string(rd())));
-        fs::create_directories(*d / "Tournois");
-        setenv("BREVALO_DOSSIER", d->c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(Dossier(), ec);
-        });
-        return d;
-    }();
-    return *dossier;
-}
-
-class ServicesBench : public Services {
-public:
-    int MsgBox(const std::string&, int) override { return Msg::OK; }
-    void Beep() override {}
-    void Sablier(bool) override {}
-    double Timer() override { return 0; }
-    void Attendre(double) override {}
-    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19080, 13935}; }
-};
+using namespace banc;
 
 // Keeps the printed document and renders it to a PDF.
 class SortiePdf : public SortieImprimante {
@@ -161,7 +124,7 @@ void Comparer(benchmark::State& state, SortiePdf& sortie, Imprimer imprimer) {
 // One run's services, printing through the real fonts' metrics to a PDF.
 struct Banc {
     Banc() {
-        Qt();
+        DemarrerQt();
         Dossier();
         services.Printer().Installer(std::make_shared<MetriquesQt>(), sortie);
         m.NomTournoi = "Open de Lille";
@@ -174,15 +137,7 @@ struct Banc {
 void BM_ListeDe201Inscrits(benchmark::State& state) {
     Banc banc;
     ModulePartage& m = banc.m;
-    CreerDossier(DossierTournoi(m.NomTournoi));
-    static const char* const familles[] = {"Martin", "Bernard", "Thomas", "Petit", "Robert", "Richard", "Durand",
-                                           "Dubois", "Moreau", "Laurent", "Lefèvre", "Girard"};
-    for (int k = 1; k <= 201; ++k) {
-        const std::string nom = std::string(familles[k % 12]) + " Joueur " + std::to_string(k);
-        EcrireFicheJoueur(CheminFicheJoueur(m.NomTournoi, nom),
-                          {Valeur::DeNombre(k), Valeur::DeTexte(nom), Valeur::DeTexte(k % 5 ? "Damier Lillois" : "Lens"),
-                           k % 11 ? Valeur::DeNombre(2400 - 7 * k) : Valeur::DeTexte("  NC "), Valeur::DeNombre(40000 + k)});
-    }
+    Inscrire(m.NomTournoi, 201);
     Comparer(state, *banc.sortie, [&] { ImprimerListeInscrits(m, banc.services); });
 }
 BENCHMARK(BM_ListeDe201Inscrits)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -218,5 +173,61 @@ void BM_ClassementSuisseDe50(benchmark::State& state) {
     Comparer(state, *banc.sortie, [&] { ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, banc.services); });
 }
 BENCHMARK(BM_ClassementSuisseDe50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The desktop's viewer stood in by one that takes the file and returns at
+// once: the viewer's own start is not the program's to time, waiting for it is.
+class VisionneuseImmediate : public Visionneuse {
+public:
+    bool Montrer(const fs::path&) override { return true; }
+};
+
+// The list of 201 players printed from the registration window's own button,
+// click to message (or to the viewer), through the run's real printer: the
+// look-ups of the printer and the viewer, the PDF written and flushed under
+// the next free name. Beside it, the same texts drawn directly with Qt.
+void ImprimerParLaFenetre(benchmark::State& state, bool visionneuse) {
+    DemarrerQt();
+    Dossier();
+    ServicesBench services;
+    ModulePartage m;
+    m.NomTournoi = "Liste par la fenêtre";
+    m.EchelleVerticale = m.EchelleHorizontale = 1;
+    Inscrire(m.NomTournoi, 201);
+    // The document once, for the direct drawing.
+    auto garde = std::make_shared<SortiePdf>();
+    services.Printer().Installer(std::make_shared<MetriquesQt>(), garde);
+    ImprimerListeInscrits(m, services);
+    const DessinDirect direct(garde->dernier);
+
+    if (!visionneuse) setenv("BREVALO_PAS_DE_VISIONNEUSE", "1", 1);
+    InstallerImprimanteQt(services, visionneuse ? std::make_shared<VisionneuseImmediate>() : nullptr);
+    Application app(services);
+    app.Enregistrer(1, [&m](Application& a) { return std::make_unique<Form1>(a, m); });
+    app.Enregistrer(2, [&m](Application& a) { return std::make_unique<Form2>(a, m); });
+    auto& f = static_cast<Form2&>(app.Montrer(2));
+    const fs::path donnees = DossierDonnees(m.NomTournoi);
+    const auto retirerPdf = [&] {
+        for (const auto& e : fs::directory_iterator(donnees))
+            if (e.path().extension() == ".pdf") fs::remove(e.path());
+    };
+    Comparaison c;
+    const int messagesAvant = services.messages;
+    for (auto _ : state) {
+        c.Programme([&] { f.Command7.Click(); });
+        c.Plancher([&] { direct.Dessiner(Dossier() / "direct.pdf"); });
+        state.PauseTiming();
+        retirerPdf();
+        state.ResumeTiming();
+    }
+    unsetenv("BREVALO_PAS_DE_VISIONNEUSE");
+    c.Rapporter(state);
+    state.counters["messages"] = services.messages - messagesAvant;
+}
+
+void BM_ListeDe201ParLaFenetre(benchmark::State& state) { ImprimerParLaFenetre(state, true); }
+BENCHMARK(BM_ListeDe201ParLaFenetre)->Unit(benchmark::kMillisecond);
+
+void BM_ListeDe201ParLaFenetreSansVisionneuse(benchmark::State& state) { ImprimerParLaFenetre(state, false); }
+BENCHMARK(BM_ListeDe201ParLaFenetreSansVisionneuse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <unistd.h>
 
@@ -175,6 +176,13 @@ std::string RendreEnPdf(const DocumentImprime& document, const fs::path& fichier
 
 VisionneuseBureau::VisionneuseBureau() {
     if (!SurUnBureau()) return;
+    reponse_ = Reponse::PasDemandee;
+    contexte_ = std::make_unique<QObject>();
+    QTimer::singleShot(2000, contexte_.get(), [this] { Demander(); });
+}
+
+void VisionneuseBureau::Demander() {
+    if (reponse_ != Reponse::PasDemandee) return;
     // The desktop's own answer to which program shows a PDF; none named, none there.
     requete_ = std::make_unique<QProcess>();
     requete_->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
@@ -190,6 +198,7 @@ VisionneuseBureau::~VisionneuseBureau() {
 }
 
 VisionneuseBureau::Reponse VisionneuseBureau::Lire() {
+    Demander();
     if (reponse_ != Reponse::Attendue) return reponse_;
     // Looks at whether the answer has come, without waiting for it.
     if (requete_->state() != QProcess::NotRunning) requete_->waitForFinished(0);

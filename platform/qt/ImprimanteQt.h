@@ -44,9 +44,10 @@ public:
 };
 
 // The desktop's PDF viewer. Whether there is one is asked of the desktop
-// once per run, in the background from the start; the file is then handed
-// to the desktop without waiting for the viewer. A print made before the
-// desktop has answered is handed over and its file named as well.
+// once per run, in the background, soon after the start (not while the first
+// window is being shown); the file is then handed to the desktop without
+// waiting for the viewer. A print made before the desktop has answered is
+// handed over and its file named as well.
 class VisionneuseBureau : public Visionneuse {
 public:
     VisionneuseBureau();
@@ -54,8 +55,10 @@ public:
     bool Montrer(const std::filesystem::path& fichier) override;
 
 private:
-    enum class Reponse { Aucune, Attendue, Oui, Non };
+    enum class Reponse { Aucune, PasDemandee, Attendue, Oui, Non };
+    void Demander();
     Reponse Lire();
+    std::unique_ptr<QObject> contexte_;
     std::unique_ptr<QProcess> requete_;
     Reponse reponse_ = Reponse::Aucune;
 };

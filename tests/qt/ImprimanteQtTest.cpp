@@ -183,6 +183,36 @@ TEST(ImprimanteQt, SansImprimanteUnPdfDansLeDossierOuUnMessage) {
     EXPECT_NE(raison.find("bloque"), std::string::npos) << raison;
 }
 
+// The viewer is handed the file the sheet went to; the organiser is told
+// where it is only when no viewer took it.
+TEST(ImprimanteQt, LaVisionneuseRecoitLeFichierOuLeMessageLeNomme) {
+    ApplicationQt();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is configured here";
+    struct Remplacante : Visionneuse {
+        explicit Remplacante(bool v) : montre(v) {}
+        bool Montrer(const fs::path& f) override {
+            recus.push_back(f);
+            return montre;
+        }
+        bool montre;
+        std::vector<fs::path> recus;
+    };
+    for (bool montre : {true, false}) {
+        DossierTemporaire dossier;
+        DocumentImprime d;
+        d.nom = "Liste des inscrits";
+        d.dossier = dossier.Programme() / "Données";
+        d.pages.push_back({OrientationPortrait, {ArticlePage{ArticlePage::Genre::Texte, 0, 0, "Bonjour", Police{}, 0, {}, 0, 0}}});
+        std::vector<std::string> messages;
+        auto visionneuse = std::make_shared<Remplacante>(montre);
+        SortieQt sortie([&](const std::string& texte) { messages.push_back(texte); }, visionneuse);
+        ASSERT_EQ(sortie.Imprimer(d), "");
+        ASSERT_EQ(sortie.Imprimer(d), "");
+        EXPECT_EQ(visionneuse->recus, (std::vector<fs::path>{d.dossier / "Liste des inscrits.pdf", d.dossier / "Liste des inscrits (2).pdf"}));
+        EXPECT_EQ(messages.size(), montre ? 0u : 2u);
+    }
+}
+
 // The list and a sheet of cards as they come out, kept in the render folder.
 TEST(ImprimanteQt, ListeEtCartesRendues) {
     ApplicationQt();
