@@ -3,12 +3,16 @@
 // over 1,000 random tournaments below 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/max_cardinality_matching.hpp>
+
 #include <algorithm>
 #include <map>
 #include <chrono>
 #include <cstdio>
 #include <random>
 
+#include "Banc.h"
 #include "support/TournoiAleatoire.h"
 
 namespace {
@@ -34,6 +38,35 @@ void BM_Appariement50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Appariement50)->Arg(2)->Arg(10)->Arg(19)->Unit(benchmark::kMicrosecond);
+
+// The pairing of round 10 of 50 players beside Boost's maximum matching of
+// the same players over the pairs not yet met: the floor finds a pairing,
+// with none of the program's preferences.
+void BM_Appariement50ContreBoost(benchmark::State& state) {
+    using Graphe = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
+    const auto& tournois = Tournois50(10);
+    banc::Comparaison c;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const auto& t = tournois[k++ % tournois.size()];
+        c.Programme([&] {
+            auto res = ApparierJoueurs(t.Ordre(), t.dejaJoue, t.RondesRestantes());
+            benchmark::DoNotOptimize(res);
+        });
+        c.Plancher([&] {
+            const auto ordre = t.Ordre();
+            Graphe g(ordre.size());
+            for (std::size_t a = 0; a < ordre.size(); ++a)
+                for (std::size_t b = a + 1; b < ordre.size(); ++b)
+                    if (!t.dejaJoue[ordre[a]][ordre[b]]) boost::add_edge(a, b, g);
+            std::vector<boost::graph_traits<Graphe>::vertex_descriptor> mate(ordre.size());
+            boost::edmonds_maximum_cardinality_matching(g, &mate[0]);
+            benchmark::DoNotOptimize(mate);
+        });
+    }
+    c.Rapporter(state);
+}
+BENCHMARK(BM_Appariement50ContreBoost)->Unit(benchmark::kMicrosecond);
 
 // Eight players whose pairing the remoteness search never finds.
 void BM_RechercheExacte8(benchmark::State& state) {

@@ -7,6 +7,10 @@
 // compare their text from one build to another).
 #include "Banc.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +30,9 @@
 #include "home/Form1.h"
 #include "registration/Form2.h"
 #include "registration/ListeImprimee.h"
+#include "sheets/ExportClassements.h"
+#include "sheets/ModelesClassements.h"
+#include "sheets/ModelesParDefaut.h"
 #include "standings/Form11.h"
 #include "standings/ImpressionClassement.h"
 #include "tournament/Inscrits.h"
@@ -142,9 +149,8 @@ void BM_ListeDe201Inscrits(benchmark::State& state) {
 }
 BENCHMARK(BM_ListeDe201Inscrits)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ClassementSuisseDe50(benchmark::State& state) {
-    Banc banc;
-    ModulePartage& m = banc.m;
+// A Swiss series of 50 players after nine rounds, as the standings window shows it.
+void SerieSuisseDe50(ModulePartage& m) {
     m.EchelleVerticale = 14400 / 9312.0f;
     m.EchelleHorizontale = m.EchelleVerticale;
     m.NombreSeries = m.SerieSuisse = m.SerieCourante = 1;
@@ -167,12 +173,89 @@ void BM_ClassementSuisseDe50(benchmark::State& state) {
             m.TableResultats[1][p][q] = nulle ? "     1" : "     2";
             m.TableResultats[1][q][p] = nulle ? "     1" : "     0";
         }
+}
+
+void BM_ClassementSuisseDe50(benchmark::State& state) {
+    Banc banc;
+    ModulePartage& m = banc.m;
+    SerieSuisseDe50(m);
     Application app(banc.services);
     app.Enregistrer(11, [&m](Application& a) { return std::make_unique<Form11>(a, m); });
     auto& f = static_cast<Form11&>(app.Montrer(Form11::CodeFenetre));
     Comparer(state, *banc.sortie, [&] { ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, banc.services); });
 }
 BENCHMARK(BM_ClassementSuisseDe50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The Swiss-only tournament's standings of 50 players exported to its
+// workbook, from the template "SysSuisseIntégral.xlsx", beside the same work
+// done plainly with libzip: the template's entries read, then the exported
+// workbook's entries written to a new archive, flushed and renamed.
+void BM_ExportSuisseDe50(benchmark::State& state) {
+    Banc banc;
+    ModulePartage& m = banc.m;
+    SerieSuisseDe50(m);
+    m.TournoiSuisse = true;
+    InstallerModelesParDefaut();
+    Application app(banc.services);
+    app.Enregistrer(11, [&m](Application& a) { return std::make_unique<Form11>(a, m); });
+    auto& f = static_cast<Form11&>(app.Montrer(11));
+    CreerDossier(DossierTournoi(m.NomTournoi));
+    CreerDossier(DossierDonnees(m.NomTournoi));
+    if (!TransfererVersExcel(m, f.MSFlexGrid1, banc.services)) {
+        state.SkipWithError("the export failed");
+        return;
+    }
+    const fs::path modele = TrouverSansCasse(DossierProgramme(), NomModeleSuisseIntegral());
+    const fs::path classeur = CheminClasseurClassements(m.NomTournoi);
+    // The exported workbook's entries, as the floor writes them.
+    std::vector<std::pair<std::string, std::string>> entrees;
+    if (zip_t* z = zip_open(classeur.c_str(), ZIP_RDONLY, nullptr)) {
+        for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+            zip_stat_t st;
+            zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+            std::string octets(st.size, '\0');
+            zip_file_t* e = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+            zip_fread(e, octets.data(), st.size);
+            zip_fclose(e);
+            entrees.emplace_back(st.name, std::move(octets));
+        }
+        zip_close(z);
+    }
+    const fs::path dossier = classeur.parent_path(), temporaire = dossier / ".plancher.xlsx";
+    Comparaison c;
+    for (auto _ : state) {
+        c.Programme([&] { TransfererVersExcel(m, f.MSFlexGrid1, banc.services); });
+        c.Plancher([&] {
+            if (zip_t* z = zip_open(modele.c_str(), ZIP_RDONLY, nullptr)) {
+                std::string octets;
+                for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+                    zip_stat_t st;
+                    zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+                    octets.resize(st.size);
+                    zip_file_t* e = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+                    zip_fread(e, octets.data(), st.size);
+                    zip_fclose(e);
+                }
+                zip_close(z);
+            }
+            zip_t* z = zip_open(temporaire.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+            for (const auto& [nom, octets] : entrees) {
+                zip_source_t* s = zip_source_buffer(z, octets.data(), octets.size(), 0);
+                zip_file_add(z, nom.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+            }
+            zip_close(z);
+            const int fd = ::open(temporaire.c_str(), O_RDONLY | O_CLOEXEC);
+            ::fsync(fd);
+            ::close(fd);
+            fs::rename(temporaire, dossier / "plancher.xlsx");
+            const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::fsync(d);
+            ::close(d);
+        });
+    }
+    c.Rapporter(state);
+}
+BENCHMARK(BM_ExportSuisseDe50)->Unit(benchmark::kMillisecond);
 
 // The desktop's viewer stood in by one that takes the file and returns at
 // once: the viewer's own start is not the program's to time, waiting for it is.
