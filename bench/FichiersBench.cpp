@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "composition/Form9.h"
+#include "sheets/ModelesClassements.h"
 #include "sheets/ModelesParDefaut.h"
 #include "support/FenetreVide.h"
 #include "tournament/Classement.h"
@@ -97,12 +98,17 @@ void BM_CompositionDe201(benchmark::State& state) {
     app.Enregistrer(9, [&m](Application& a) { return std::make_unique<Form9>(a, m); });
     for (int code : {2, 3, 20}) app.Enregistrer(code, [code](Application& a) { return std::make_unique<FenetreVide>(a, code); });
     const fs::path tournoi = DossierTournoi(nom), donnees = DossierDonnees(nom);
-    const auto composer = [&] {
+    // The workbook is made from this template: the floor reads it too.
+    const fs::path modele = TrouverSansCasse(DossierProgramme(), NomModeleClassements(12));
+    // What the registration's OK leaves, untimed.
+    const auto preparer = [&] {
         m = ModulePartage{};
         m.NomTournoi = nom;
         m.EchelleVerticale = m.EchelleHorizontale = 1;
         m.TailleSerieChoisie = m.TailleSerie = 12;
         m.NombreJoueurs = 201;
+    };
+    const auto composer = [&] {
         app.Recharger(9);
         app.FinEvenement();
         Form9* f = app.Trouver<Form9>(9);
@@ -116,23 +122,27 @@ void BM_CompositionDe201(benchmark::State& state) {
     const auto vider = [&] {
         for (const auto& e : fs::directory_iterator(donnees)) fs::remove(e.path());
     };
+    preparer();
     composer();
     const auto joueurs = Contenus(tournoi), documents = Contenus(donnees);
     vider();
     Comparaison c;
     std::string lu;
+    preparer();
     for (auto _ : state) {
         c.Programme(composer);
         c.Plancher([&] {
             const int t = ::open(tournoi.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             const int d = ::open(donnees.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             for (const auto& [nom, octets] : joueurs) LireSimplement(t, nom, lu);
+            LireSimplement(AT_FDCWD, modele.native(), lu);
             for (const auto& [nom, octets] : documents) EcrireSimplement(d, nom, octets);
             ::close(d);
             ::close(t);
         });
         state.PauseTiming();
         vider();
+        preparer();
         state.ResumeTiming();
     }
     c.Rapporter(state);

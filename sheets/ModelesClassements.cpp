@@ -1,6 +1,7 @@
 #include "sheets/ModelesClassements.h"
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 #include "sheets/ClasseurXlsx.h"
 
 std::string NomModeleClassements(int tailleSerie) {
@@ -26,8 +27,12 @@ EtatClasseur CreerClasseurClassements(const std::string& nomTournoi, int tailleS
     if (nomModele.empty()) return EtatClasseur::ModeleManquant;
     const fs::path modele = TrouverSansCasse(DossierProgramme(), nomModele);
     if (!fs::is_regular_file(modele, ec)) return EtatClasseur::ModeleManquant;
-    auto ouvert = ClasseurXlsx::Ouvrir(modele);
-    if (!ouvert) return EtatClasseur::ModeleIllisible;
+    // Only a template that opens as a workbook is copied.
+    if (!ClasseurXlsx::Ouvrir(modele)) return EtatClasseur::ModeleIllisible;
+    // Copied as it is: compressing every part anew would cost far more than
+    // the rest of a composition, for the same workbook.
+    const auto octets = LireFichierEntier(modele);
+    if (!octets) return EtatClasseur::ModeleIllisible;
     CreerDossier(DossierDonnees(nomTournoi));
-    return ouvert->EnregistrerSous(classeur) ? EtatClasseur::Cree : EtatClasseur::EcritureImpossible;
+    return EcrireFichierEntier(classeur, *octets) ? EtatClasseur::Cree : EtatClasseur::EcritureImpossible;
 }
