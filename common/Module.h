@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/FichierSequentiel.h"
+#include "common/Indice.h"
 
 // The format codes that TailleSerie and TailleSerieChoisie hold beside the
 // series sizes 4 to 12 (item 500 of the player table saves the same code).
@@ -18,7 +19,21 @@ constexpr int AucuneTouche = 144;
 template <typename T, std::size_t Series, std::size_t Places>
 using Table2 = std::array<std::array<T, Places>, Series>;
 
-struct ModulePartage {
+// One series of the result table: player 0 to 50, opponent 0 to 50.
+using ResultatsSerie = Table2<std::string, 51, 51>;
+
+// The standings of one series: per player (or per rank) 1 to 50, index 0
+// unused. The shared module holds one set (the windows, the print and the
+// export read it); a rule of tournament/ fills any set, so that a computation
+// can run without the windows' state.
+struct TablesClassement {
+    std::array<double, 51> TotalPoints{}, NombreVictoires{}, SonnebornBerger{}, TotauxRestants{}, CopieTotaux{},
+        Solkoff{}, SolkoffMedian{}, SolkoffTronque1{}, SolkoffTronque2{}, SolkoffTronque3{}, CpAdversaires{};
+    std::array<int, 51> OrdreClassement{};  // rank -> player
+    std::array<int, 51> RangJoueur{};       // player -> rank
+};
+
+struct ModulePartage : TablesClassement {
     // --- Tournament and screen ------------------------------------------------
     std::string NomTournoi;              // at most 30 characters, name of its folder
     float EchelleVerticale = 0;          // 0 until the home window has loaded
@@ -43,7 +58,7 @@ struct ModulePartage {
     // 500 items further on, item 500 the series-size code of a saved composition.
     std::array<Valeur, 1001> TableJoueurs{};
     // Series 0 to 12, player 0 to 50, opponent 0 to 50: the result text.
-    std::array<Table2<std::string, 51, 51>, 13> TableResultats{};
+    std::array<ResultatsSerie, 13> TableResultats{};
     // Rows 0 to 100, columns 0 to 35 of the composition grid.
     Table2<std::string, 101, 36> TableComposition{};
     // Series 0 to 12, place 0 to 50.
@@ -125,12 +140,8 @@ struct ModulePartage {
     bool ResultatsNonEnregistres = false;
 
     // --- Standings ---------------------------------------------------------------
-    // Per player (or per rank) 1 to 50, index 0 unused; each computation rewrites
-    // entries 1 to n of the series shown.
-    std::array<double, 51> TotalPoints{}, NombreVictoires{}, SonnebornBerger{}, TotauxRestants{}, CopieTotaux{},
-        Solkoff{}, SolkoffMedian{}, SolkoffTronque1{}, SolkoffTronque2{}, SolkoffTronque3{}, CpAdversaires{};
-    std::array<int, 51> OrdreClassement{};  // rank -> player
-    std::array<int, 51> RangJoueur{};       // player -> rank
+    // The per-player and rank tables are TablesClassement's; each computation
+    // rewrites entries 1 to n of the series shown.
     std::array<int, 51> NumeroParLigne{};   // player number shown on each grid row
     std::array<std::string, 51> CpClubParRang{};
     // Colour balance of each Swiss player, empty until the Swiss window computes it.

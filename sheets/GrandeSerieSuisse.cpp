@@ -4,6 +4,7 @@
 
 #include "common/Texte.h"
 #include "sheets/FeuillesClassements.h"
+#include "tournament/CelluleResultat.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const std::string& Resultat(const ModulePartage& m, int p, int q) {
 // (2, 1, 0), or of a win of 3 (3, 2, 1, forfeits "3F" and "0F").
 void EcrireResultat(ClasseurXlsx& c, int f, int ligne, int colonne, const ModulePartage& m, const std::string& r) {
     if (!m.VictoireATroisPoints) {
-        c.EcrireNombre(f, ligne, colonne, ValeurNumerique(r));
+        c.EcrireNombre(f, ligne, colonne, NombreCellule(r));
         return;
     }
     const std::string t = Milieu(r, 6, 2);
@@ -39,7 +40,7 @@ void EcrireResultat(ClasseurXlsx& c, int f, int ligne, int colonne, const Module
     else if (t == "0" || t == "1" || t == "2") c.EcrireNombre(f, ligne, colonne, t[0] - '0' + 1);
     // Another form (a forfeit draw, another letter) shows as it was typed; a
     // game entered on the opponent's side only shows nothing.
-    else if (!SansBlancs(r).empty()) c.EcrireTexte(f, ligne, colonne, SansBlancs(r));
+    else if (!CelluleVide(r)) c.EcrireTexte(f, ligne, colonne, SansBlancs(r));
 }
 
 std::string Ecart(const ModulePartage& m, int p) {
@@ -88,7 +89,7 @@ void EcrireGrandeSerieSuisse(ClasseurXlsx& c, ModulePartage& m, bool mixte) {
             for (int j = 1; j <= adversaires; ++j) {
                 const int q = JoueurDuRang(m, j, 50);
                 if (!q || q == p) continue;
-                if (ValeurNumerique(Resultat(m, q, p)) + ValeurNumerique(Resultat(m, p, q)) < 2) continue;
+                if (NombreCellule(Resultat(m, q, p)) + NombreCellule(Resultat(m, p, q)) < 2) continue;
                 c.EcrireNombre(f, ligne - 1, colonne, m.RangJoueur[static_cast<std::size_t>(q)]);
                 EcrireResultat(c, f, ligne, colonne, m, Resultat(m, p, q));
                 ++colonne;

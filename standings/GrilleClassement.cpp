@@ -8,8 +8,6 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-
 int NumeroDe(const std::string& texte) { return static_cast<int>(ValeurNumerique(texte)); }
 
 // Columns 1, 2, 3, total and tie-break of a row for player p.

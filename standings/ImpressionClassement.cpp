@@ -13,8 +13,6 @@ namespace {
 constexpr Couleur Noir = 0x000000, Bleu = 0x0000FF;
 const std::string TitreSerieUnique = "   Classement de la série unique ! ";
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-
 // Paints the logo at the top left; returns its bottom edge (0 without a logo).
 float Logo(Imprimante& p) {
     constexpr float Haut = 200;
@@ -98,7 +96,7 @@ void LigneListe(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid
         const std::string& t = resultats[Ix(p_)][Ix(q)];
         if (NombreCellule(resultats[Ix(q)][Ix(p_)]) + NombreCellule(t) < 2) continue;
         double v = NombreCellule(t);
-        if (se.troisPoints && !SansBlancs(t).empty() && !PerteParForfait(t, true)) v += 1;
+        if (se.troisPoints && !CelluleVide(t) && !PerteParForfait(t, true)) v += 1;
         p.Ecrire(NombreEnTexte(v) + "(" + std::to_string(j) + ")  ");
     }
     p.Tab(120);

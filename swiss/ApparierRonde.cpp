@@ -5,10 +5,9 @@
 #include "common/Texte.h"
 #include "swiss/GrilleSuisse.h"
 #include "swiss/PreClassement.h"
-#include "tournament/Appariement.h"
+#include "tournament/AppariementSuisse.h"
 
 namespace {
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 int Ecart(const MSFlexGrid& g, int p, int c) {
     int ecart = 0;
@@ -42,31 +41,18 @@ IssueAppariementSuisse ApparierRondeSuivante(ModulePartage& m, MSFlexGrid& g, MS
     for (int r = 1; r <= rondes; ++r) {
         const int k = ColonneResultat(r);
         double somme = 0;
-        for (int p = 1; p <= n; ++p) somme += ValeurNumerique(g.TextMatrix(p, k));
+        for (int p = 1; p <= n; ++p) somme += NombreCellule(g.TextMatrix(p, k));
         m.SommeColonne[Ix(k)] = somme;
         if (somme > 0) m.ColonneRondeSuivante = k + 1;
     }
     if (m.ColonneRondeSuivante == 0 || m.ColonneRondeSuivante > 2 * rondes + 3) return IssueAppariementSuisse::RienAApparier;
-    const int jouees = (m.ColonneRondeSuivante - 4) / 2;
-
-    const auto& serie = m.TableResultats[Ix(m.SerieCourante)];
-    for (int i = 1; i <= n; ++i) {
-        double total = 0;
-        for (int j = 1; j <= 50; ++j) total += ValeurNumerique(serie[Ix(i)][Ix(j)]);
-        m.TotalPoints[Ix(i)] = total;
-    }
-    CalculerDepartagesSuisses(m, n);
-    const std::vector<int> rang = ClasserSuisse(m, n);
-    std::vector<int> ordre;
-    for (int k = 1; k <= n; ++k) ordre.push_back(m.OrdreClassement[Ix(k)]);
-    for (int p = 1; p <= n; ++p) m.RangAppariement[Ix(p)] = rang[Ix(p)];
-
-    Rencontres dejaJoue = RencontresVides(n);
-    for (int p = 1; p <= n; ++p)
-        for (int q = 1; q <= n; ++q)
-            dejaJoue[Ix(p)][Ix(q)] = p != q && (ValeurNumerique(serie[Ix(p)][Ix(q)]) != 0 || ValeurNumerique(serie[Ix(q)][Ix(p)]) != 0);
-
-    const auto res = ApparierJoueurs(ordre, dejaJoue, std::max(1, n - 1 - jouees));
+    EntreesAppariement e;
+    e.classement = EntreesSuisse(m, n);
+    e.rondesJouees = (m.ColonneRondeSuivante - 4) / 2;
+    const AppariementSuisse res = ApparierSuisse(e, m);
+    m.MeilleurTotal = -1;
+    m.IndiceMeilleur = 0;
+    for (int p = 1; p <= n; ++p) m.RangAppariement[Ix(p)] = res.rang[Ix(p)];
     if (!res.paires) return IssueAppariementSuisse::AucunAppariement;
     for (const auto& paire : *res.paires) {
         m.JoueurChoisi = paire.choisi;

@@ -2,6 +2,7 @@
 
 #include "common/Texte.h"
 #include "swiss/GrilleSuisse.h"
+#include "tournament/CelluleResultat.h"
 #include "tournament/DocumentResultats.h"
 
 namespace {
@@ -31,8 +32,8 @@ bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& g, const st
             const int w = NumeroDansCellule(g.TextMatrix(i, 0), 1, std::string::npos);
             // A number that is no player of the grid names nobody: no record.
             if (w < 1 || b < 1 || w > joueurs || b > joueurs) continue;
-            const double sw = ValeurNumerique(serie[static_cast<std::size_t>(w)][static_cast<std::size_t>(b)]);
-            const double sb = ValeurNumerique(serie[static_cast<std::size_t>(b)][static_cast<std::size_t>(w)]);
+            const double sw = NombreCellule(serie[Ix(w)][Ix(b)]);
+            const double sb = NombreCellule(serie[Ix(b)][Ix(w)]);
             const bool joue = sw != 0 || sb != 0;
             lignes.push_back({"\rRonde " + std::to_string(ronde), Etiquette(w, g.TextMatrix(i, 1)),
                               joue ? "   " + NombreEnTexte(sw) : "", joue ? NombreEnTexte(sb) : "",

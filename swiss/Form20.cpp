@@ -101,8 +101,8 @@ void Form20::Load() {
     LireResultats(m_);
 
     const int n = m_.NombreJoueursSuisse;
-    // At most 20 rounds (the grid has columns and headings for 20), and no
-    // more than an all-play-all of the field.
+    // At most RondesMaxSuisse rounds, and no more than an all-play-all of the
+    // field.
     const int plafond = std::clamp(n - 1, 0, RondesMaxSuisse);
     const double r = m_.RondesPrevues;
     if (!(r >= 1 && r <= plafond && r == std::floor(r))) m_.RondesPrevues = plafond;
@@ -279,7 +279,7 @@ void Form20::RestaurerOuApparier() {
     // must come back whole rather than be replaced by a fresh first round.
     bool resultats = false;
     for (int k = 1; k <= RondesGrille(m_) && !resultats; ++k)
-        for (int p = 1; p < lignes && !resultats; ++p) resultats = ValeurNumerique(sauvee(p, ColonneResultat(k))) != 0;
+        for (int p = 1; p < lignes && !resultats; ++p) resultats = NombreCellule(sauvee(p, ColonneResultat(k))) != 0;
     if (resultats)
         RemplirGrille(m_, MSFlexGrid1, sauvees);
     else if (!grilleRefusee_ && !EcrireGrilleSuisse(m_.NomTournoi, CellulesGrille(m_, MSFlexGrid1)))
@@ -422,7 +422,7 @@ void Form20::MSFlexGrid1_Click() {
 
 double Form20::TotalLigne(int p) const {
     double total = 0;
-    for (int k = 1; k <= RondesGrille(m_); ++k) total += ValeurNumerique(MSFlexGrid1.TextMatrix(p, ColonneResultat(k)));
+    for (int k = 1; k <= RondesGrille(m_); ++k) total += NombreCellule(MSFlexGrid1.TextMatrix(p, ColonneResultat(k)));
     return total;
 }
 
@@ -535,17 +535,7 @@ void Form20::Command3_Click() {
     if (Enregistrer() && !document) SignalerDocument();
     m_.FormeAppelantePrecedente = m_.FormeAppelante;
     m_.FormeAppelante = CodeFenetre;
-    const int joueurs = std::min(JoueursGrille(m_), 50);
-    const auto& serie = m_.TableResultats[static_cast<std::size_t>(m_.SerieCourante)];
-    int jouees = 0;
-    for (int i = 1; i <= joueurs; ++i) {
-        int compte = 0;
-        for (int j = 1; j <= joueurs; ++j)
-            compte += ValeurNumerique(serie[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) +
-                          ValeurNumerique(serie[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]) ==
-                      2;
-        jouees = std::max(jouees, compte);
-    }
+    const int jouees = CompterRondesJouees(m_.TableResultats[Ix(std::clamp(m_.SerieCourante, 0, 12))], JoueursGrille(m_));
     if (jouees == static_cast<int>(m_.RondesPrevues)) m_.DepartageFinalSuisse = true;
     Svc().Sablier(false);
     Application& app = App();

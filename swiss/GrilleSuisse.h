@@ -9,9 +9,7 @@
 
 #include "common/Module.h"
 #include "platform/Grille.h"
-
-// The columns and headings exist for 20 rounds.
-constexpr int RondesMaxSuisse = 20;
+#include "tournament/DonneesTournoi.h"
 
 inline int ColonneAdversaire(int ronde) { return 2 * ronde + 2; }
 inline int ColonneResultat(int ronde) { return 2 * ronde + 3; }

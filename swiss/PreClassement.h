@@ -6,22 +6,12 @@
 #include <vector>
 
 #include "common/Module.h"
+#include "tournament/CalculClassement.h"
 #include "platform/Grille.h"
 
-// The CP of Swiss player p (item 3(p + DecalageSuisse) of TableJoueurs).
-double CpJoueurSuisse(const ModulePartage& m, int p);
-
-// From TotalPoints(1..n), already set, and the Swiss series of TableResultats:
-// CpAdversaires, SonnebornBerger and Solkoff (rounded, a half to even) of
-// players 1..n. As in the standings, a forfeit adds nothing to
-// Sonneborn-Berger; unlike them, it still brings its CP here.
-void CalculerDepartagesSuisses(ModulePartage& m, int n);
-
-// Ranks players 1..n by points, then Solkoff, Sonneborn-Berger and CP of
-// opponents, each higher first, the lower number on a complete tie (a stable
-// sort, whatever the sign of a total). Fills OrdreClassement(1..n) and returns
-// each player's rank (index 0 unused).
-std::vector<int> ClasserSuisse(ModulePartage& m, int n);
+// The inputs of the Swiss standings of players 1..n: the Swiss series of
+// TableResultats, each player's CP and the CP of an unrated opponent.
+EntreesClassement EntreesSuisse(const ModulePartage& m, int n);
 
 // NombreBlancs, NombreNoirs and EcartCouleurs of players 1..N from the
 // opponent cells of every round paired so far; SommeColonne of the opponent

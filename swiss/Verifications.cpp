@@ -2,11 +2,12 @@
 
 #include "common/Texte.h"
 #include "swiss/GrilleSuisse.h"
+#include "tournament/CelluleResultat.h"
 
 namespace {
 double SommeColonne_(const ModulePartage& m, const MSFlexGrid& g, int c) {
     double s = 0;
-    for (int p = 1; p <= JoueursGrille(m); ++p) s += ValeurNumerique(g.TextMatrix(p, c));
+    for (int p = 1; p <= JoueursGrille(m); ++p) s += NombreCellule(g.TextMatrix(p, c));
     return s;
 }
 }  // namespace
@@ -36,8 +37,8 @@ bool AnomaliePaires(const ModulePartage& m, const MSFlexGrid& g) {
     const int c = m.ColonneDerniereRonde, joueurs = JoueursGrille(m);
     for (int i = 1; i <= joueurs; ++i) {
         const int o = NumeroDansCellule(g.TextMatrix(i, c - 1), 5, 3);
-        double somme = ValeurNumerique(g.TextMatrix(i, c));
-        if (o >= 1 && o <= joueurs && o != i) somme += ValeurNumerique(g.TextMatrix(o, c));
+        double somme = NombreCellule(g.TextMatrix(i, c));
+        if (o >= 1 && o <= joueurs && o != i) somme += NombreCellule(g.TextMatrix(o, c));
         if (somme != 2) return true;
     }
     return false;
@@ -46,7 +47,7 @@ bool AnomaliePaires(const ModulePartage& m, const MSFlexGrid& g) {
 bool AnomalieTotaux(const ModulePartage& m, const MSFlexGrid& g) {
     for (int i = 1; i <= JoueursGrille(m); ++i) {
         double somme = 0;
-        for (int r = 1; r <= RondesGrille(m); ++r) somme += ValeurNumerique(g.TextMatrix(i, ColonneResultat(r)));
+        for (int r = 1; r <= RondesGrille(m); ++r) somme += NombreCellule(g.TextMatrix(i, ColonneResultat(r)));
         if (ValeurNumerique(g.TextMatrix(i, ColonneTotal(m))) != somme) return true;
     }
     return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "common/Texte.h"
@@ -15,47 +14,33 @@ using Centiemes = long long;
 Centiemes EnCentiemes(double v) { return std::llround(v * 100.0); }
 double DeCentiemes(Centiemes c) { return static_cast<double>(c) / 100.0; }
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+double Nombre(const ResultatsSerie& r, int i, int j) { return NombreCellule(r[Ix(i)][Ix(j)]); }
+double Nombre(const EntreesClassement& e, int i, int j) { return NombreCellule(e.R(i, j)); }
 
-const std::string& Cellule(const ModulePartage& m, int s, int i, int j) {
-    return m.TableResultats[Ix(s)][Ix(i)][Ix(j)];
-}
-double Nombre(const ModulePartage& m, int s, int i, int j) { return NombreCellule(Cellule(m, s, i, j)); }
-
-// A cell of blanks alone was never typed: it counts as empty.
-bool Vide(const std::string& cellule) { return SansBlancs(cellule).empty(); }
-
-// The CP item of Swiss player p: its numeric value, 0 beyond the table.
-double CpSuisse(const ModulePartage& m, int p) {
-    const int item = 3 * (p + m.DecalageSuisse);
-    if (item < 1 || item > 1000) return 0;
-    return m.TableJoueurs[Ix(item)].EnNombre();
-}
-
-void RemettreAZero(ModulePartage& m, int n) {
+void RemettreAZero(TablesClassement& t, int n) {
     for (int p = 1; p <= n; ++p) {
-        m.TotalPoints[Ix(p)] = m.NombreVictoires[Ix(p)] = m.SonnebornBerger[Ix(p)] = 0;
-        m.Solkoff[Ix(p)] = m.SolkoffMedian[Ix(p)] = m.SolkoffTronque1[Ix(p)] = 0;
+        t.TotalPoints[Ix(p)] = t.NombreVictoires[Ix(p)] = t.SonnebornBerger[Ix(p)] = 0;
+        t.Solkoff[Ix(p)] = t.SolkoffMedian[Ix(p)] = t.SolkoffTronque1[Ix(p)] = 0;
     }
 }
 
 // --- Chains of criteria: whether candidate I replaces the current best b ----
 
-bool MieuxToutesRondes(const ModulePartage& m, const SerieClassee& se, int I, int b, double totalB,
+bool MieuxToutesRondes(const EntreesClassement& e, const TablesClassement& m, int I, int b, double totalB,
                        bool resultatsContre) {
     const double tI = m.TotauxRestants[Ix(I)];
     if (tI > totalB) return true;
     if (tI != totalB || I == b || b == 0) return false;
     if (m.NombreVictoires[Ix(I)] > m.NombreVictoires[Ix(b)]) return true;
     if (m.NombreVictoires[Ix(I)] != m.NombreVictoires[Ix(b)]) return false;
-    const double nIb = Nombre(m, se.serie, I, b), nbI = Nombre(m, se.serie, b, I);
+    const double nIb = Nombre(e, I, b), nbI = Nombre(e, b, I);
     if (nIb > 1) return true;
     if (!resultatsContre || !(nIb == 1 || (nIb == 0 && nbI == 0))) return false;
     // Results against the players in the order walked, from the top.
-    for (int k = 1; k <= se.n; ++k) {
+    for (int k = 1; k <= e.serie.n; ++k) {
         const int P = m.OrdreClassement[Ix(k)];
         if (P == I || P == b) continue;
-        const double a = Nombre(m, se.serie, b, P), c = Nombre(m, se.serie, I, P);
+        const double a = Nombre(e, b, P), c = Nombre(e, I, P);
         if (a > c) return false;
         if (a < c) return true;
     }
@@ -65,7 +50,7 @@ bool MieuxToutesRondes(const ModulePartage& m, const SerieClassee& se, int I, in
 // Greater wins, equal goes on to the next criterion.
 int Comparer(double a, double b) { return a > b ? 1 : (a < b ? -1 : 0); }
 
-bool MieuxSuisseFinal(const ModulePartage& m, int I, int b, double totalB) {
+bool MieuxSuisseFinal(const TablesClassement& m, int I, int b, double totalB) {
     const double tI = m.TotauxRestants[Ix(I)];
     if (tI > totalB) return true;
     if (tI != totalB || I == b || b == 0) return false;
@@ -74,7 +59,7 @@ bool MieuxSuisseFinal(const ModulePartage& m, int I, int b, double totalB) {
     return false;
 }
 
-bool MieuxSuisseEnCours(const ModulePartage& m, int I, int b, double totalB) {
+bool MieuxSuisseEnCours(const TablesClassement& m, int I, int b, double totalB) {
     const double tI = m.TotauxRestants[Ix(I)];
     if (tI > totalB) return true;
     if (tI != totalB || I == b || b == 0) return false;
@@ -86,7 +71,7 @@ bool MieuxSuisseEnCours(const ModulePartage& m, int I, int b, double totalB) {
 // One selection: the best of the players not yet marked, in number order, the
 // first met keeping his place on a full tie. 0 when every player is marked.
 template <typename Mieux>
-int Selectionner(const ModulePartage& m, int n, Mieux mieux) {
+int Selectionner(const TablesClassement& m, int n, Mieux mieux) {
     int meilleur = 0;
     double total = -1;
     for (int I = 1; I <= n; ++I) {
@@ -100,12 +85,12 @@ int Selectionner(const ModulePartage& m, int n, Mieux mieux) {
 }
 
 // Two-point totals and wins, as the provisional order counts them.
-void TotauxDeuxPoints(ModulePartage& m, const SerieClassee& se) {
-    for (int i = 1; i <= se.n; ++i) {
+void TotauxDeuxPoints(const EntreesClassement& e, TablesClassement& m) {
+    for (int i = 1; i <= e.serie.n; ++i) {
         Centiemes total = 0;
         int victoires = 0;
-        for (int j = 1; j <= se.n; ++j) {
-            const double v = Nombre(m, se.serie, i, j);
+        for (int j = 1; j <= e.serie.n; ++j) {
+            const double v = Nombre(e, i, j);
             total += EnCentiemes(v);
             if (v >= 2) ++victoires;
         }
@@ -137,32 +122,19 @@ SerieClassee SerieAffichee(const ModulePartage& m) {
     return {std::clamp(m.SerieCourante, 0, 12), NombreClasses(m), SerieAfficheeSuisse(m), m.VictoireATroisPoints};
 }
 
-double NombreCellule(const std::string& cellule) { return ValeurNumerique(cellule); }
+bool SontAdversaires(const ResultatsSerie& r, int i, int j) { return Nombre(r, i, j) != 0 || Nombre(r, j, i) != 0; }
 
-bool CelluleEgale(const std::string& cellule, double nombre) {
-    const std::string t = SansBlancs(cellule);
-    if (t.empty()) return false;
-    double v = 0;
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erreur == std::errc() && fin == t.data() + t.size() && v == nombre;
-}
-
-bool PerteParForfait(const std::string& cellule, bool suisse) {
-    return Milieu(cellule, suisse ? 6 : 4, 2) == "0F";
-}
-
-double PointsCellule(const std::string& cellule, bool troisPoints, bool suisse) {
-    if (Vide(cellule)) return 0;
-    Centiemes points = EnCentiemes(NombreCellule(cellule));
-    if (troisPoints) {
-        if (!PerteParForfait(cellule, suisse)) points += 100;
-        else if (suisse) points += 1;
+EntreesClassement EntreesSerieAffichee(const ModulePartage& m) {
+    EntreesClassement e;
+    e.serie = SerieAffichee(m);
+    e.resultats = &m.TableResultats[Ix(e.serie.serie)];
+    e.departageFinal = m.DepartageFinalSuisse;
+    if (e.serie.suisse) {
+        for (int p = 1; p <= e.serie.n; ++p) e.cp[Ix(p)] = CpJoueurSuisse(m, p);
+        e.cpParDefaut = CpParDefautEnVigueur(m);
+        if (JoueurFictifSerieAffichee(m) != 0 && m.NombreJoueursSuisse < 50) e.fictif = m.NombreJoueursSuisse + 1;
     }
-    return DeCentiemes(points);
-}
-
-bool SontAdversaires(const ModulePartage& m, int s, int i, int j) {
-    return Nombre(m, s, i, j) != 0 || Nombre(m, s, j, i) != 0;
+    return e;
 }
 
 double ArrondiPair(double valeur) {
@@ -172,19 +144,20 @@ double ArrondiPair(double valeur) {
     return std::fmod(bas, 2.0) == 0 ? bas : bas + 1;
 }
 
-int CompterRondesJouees(const ModulePartage& m) {
-    const int s = std::clamp(m.SerieCourante, 0, 12);
-    const int borne = std::clamp(SerieAfficheeSuisse(m) ? m.NombreJoueursSuisse + JoueurFictifSerieAffichee(m)
-                                                        : m.TailleSerie,
-                                 0, 50);
+int CompterRondesJouees(const ResultatsSerie& r, int joueurs) {
+    joueurs = std::clamp(joueurs, 0, 50);
     int rondes = 0;
-    for (int i = 1; i <= borne; ++i) {
+    for (int i = 1; i <= joueurs; ++i) {
         int parties = 0;
-        for (int j = 1; j <= borne; ++j)
-            if (Nombre(m, s, j, i) + Nombre(m, s, i, j) == 2) ++parties;
+        for (int j = 1; j <= joueurs; ++j)
+            if (Nombre(r, j, i) + Nombre(r, i, j) == 2) ++parties;
         rondes = std::max(rondes, parties);
     }
     return rondes;
+}
+
+int JoueursRondesJouees(const ModulePartage& m) {
+    return SerieAfficheeSuisse(m) ? m.NombreJoueursSuisse + JoueurFictifSerieAffichee(m) : m.TailleSerie;
 }
 
 int RondesPrevuesSerieAffichee(const ModulePartage& m) {
@@ -197,12 +170,18 @@ std::string TexteRondesJouees(const ModulePartage& m) {
     return std::to_string(m.RondesJouees) + " / " + std::to_string(RondesPrevuesSerieAffichee(m));
 }
 
+double CpJoueurSuisse(const ModulePartage& m, int p) {
+    const int item = 3 * (p + m.DecalageSuisse);
+    if (item < 1 || item > 1000) return 0;
+    return m.TableJoueurs[Ix(item)].EnNombre();
+}
+
 double CalculerCpParDefaut(const ModulePartage& m) {
     const int N = m.NombreJoueursSuisse;
     const int f = N % 2 != 0 ? 1 : 0;
     double cp = 2000;
     for (int p = 1; p <= N + f; ++p) {
-        const double v = CpSuisse(m, p);
+        const double v = CpJoueurSuisse(m, p);
         if (v != 0 && v < cp) cp = v;
     }
     return cp > 1000 ? 1000 : cp;
@@ -212,48 +191,51 @@ double CpParDefautEnVigueur(const ModulePartage& m) {
     return m.CpParDefaut ? *m.CpParDefaut : CalculerCpParDefaut(m);
 }
 
-void CompterPoints(ModulePartage& m, const SerieClassee& se) {
-    RemettreAZero(m, se.n);
+void CompterPoints(const EntreesClassement& e, TablesClassement& t) {
+    const SerieClassee& se = e.serie;
+    RemettreAZero(t, se.n);
     for (int i = 1; i <= se.n; ++i) {
         Centiemes total = 0;
         int victoires = 0;
         for (int j = 1; j <= se.n; ++j) {
-            const std::string& t = Cellule(m, se.serie, i, j);
-            total += EnCentiemes(PointsCellule(t, se.troisPoints, se.suisse));
-            if (NombreCellule(t) >= 2) ++victoires;
+            const std::string& c = e.R(i, j);
+            total += EnCentiemes(PointsCellule(c, se.troisPoints, se.suisse));
+            if (NombreCellule(c) >= 2) ++victoires;
         }
-        m.TotalPoints[Ix(i)] = DeCentiemes(total);
-        m.NombreVictoires[Ix(i)] = victoires;
-        m.TotauxRestants[Ix(i)] = m.CopieTotaux[Ix(i)] = m.TotalPoints[Ix(i)];
+        t.TotalPoints[Ix(i)] = DeCentiemes(total);
+        t.NombreVictoires[Ix(i)] = victoires;
+        t.TotauxRestants[Ix(i)] = t.CopieTotaux[Ix(i)] = t.TotalPoints[Ix(i)];
     }
 }
 
-void CompterSonnebornBerger(ModulePartage& m, const SerieClassee& se) {
-    for (int i = 1; i <= se.n; ++i) {
+void CompterSonnebornBerger(const EntreesClassement& e, TablesClassement& t) {
+    for (int i = 1; i <= e.serie.n; ++i) {
         Centiemes sb = 0;
-        for (int j = 1; j <= se.n; ++j) {
-            const std::string& t = Cellule(m, se.serie, i, j);
-            const Centiemes total = EnCentiemes(m.TotalPoints[Ix(j)]);
-            if (CelluleEgale(t, 2)) sb += 2 * total;
-            else if (CelluleEgale(t, 1)) sb += total;
+        for (int j = 1; j <= e.serie.n; ++j) {
+            const std::string& c = e.R(i, j);
+            const Centiemes total = EnCentiemes(t.TotalPoints[Ix(j)]);
+            if (CelluleEgale(c, 2)) sb += 2 * total;
+            else if (CelluleEgale(c, 1)) sb += total;
         }
-        m.SonnebornBerger[Ix(i)] = DeCentiemes(sb);
+        t.SonnebornBerger[Ix(i)] = DeCentiemes(sb);
     }
 }
 
-void CompterSolkoff(ModulePartage& m, const SerieClassee& se) {
+void CompterSolkoff(const EntreesClassement& e, TablesClassement& t) {
     constexpr Centiemes Aucun = 100 * 100;  // the value taken when no opponent is left
-    for (int i = 1; i <= se.n; ++i) {
+    const int n = e.serie.n;
+    const auto adversaires = [&](int i, int j) { return SontAdversaires(*e.resultats, i, j); };
+    for (int i = 1; i <= n; ++i) {
         Centiemes solkoff = 0, haut = 0, bas = Aucun;
-        for (int j = 1; j <= se.n; ++j) {
-            if (!SontAdversaires(m, se.serie, i, j)) continue;
-            const Centiemes t = EnCentiemes(m.TotalPoints[Ix(j)]);
-            solkoff += t;
-            if (t > haut) haut = t;
-            if (t < bas) bas = t;
+        for (int j = 1; j <= n; ++j) {
+            if (!adversaires(i, j)) continue;
+            const Centiemes v = EnCentiemes(t.TotalPoints[Ix(j)]);
+            solkoff += v;
+            if (v > haut) haut = v;
+            if (v < bas) bas = v;
         }
-        m.Solkoff[Ix(i)] = DeCentiemes(solkoff);
-        m.SolkoffMedian[Ix(i)] = ArrondiPair(DeCentiemes(solkoff - haut - bas));
+        t.Solkoff[Ix(i)] = DeCentiemes(solkoff);
+        t.SolkoffMedian[Ix(i)] = ArrondiPair(DeCentiemes(solkoff - haut - bas));
 
         // The k lowest opponent totals, one pass each; equal totals give the
         // lowest player number first.
@@ -263,10 +245,10 @@ void CompterSolkoff(ModulePartage& m, const SerieClassee& se) {
             for (int passe = 1; passe <= k; ++passe) {
                 Centiemes minimum = Aucun;
                 int trouve = 0;
-                for (int j = 1; j <= se.n; ++j) {
-                    if (pris[Ix(j)] || !SontAdversaires(m, se.serie, i, j)) continue;
-                    const Centiemes t = EnCentiemes(m.TotalPoints[Ix(j)]);
-                    if (t < minimum) minimum = t, trouve = j;
+                for (int j = 1; j <= n; ++j) {
+                    if (pris[Ix(j)] || !adversaires(i, j)) continue;
+                    const Centiemes v = EnCentiemes(t.TotalPoints[Ix(j)]);
+                    if (v < minimum) minimum = v, trouve = j;
                 }
                 if (trouve) pris[Ix(trouve)] = true;
                 valeurs[Ix(passe)] = minimum;
@@ -274,90 +256,93 @@ void CompterSolkoff(ModulePartage& m, const SerieClassee& se) {
             return valeurs;
         };
         const auto un = plusBas(1), deux = plusBas(2), trois = plusBas(3);
-        m.SolkoffTronque1[Ix(i)] = ArrondiPair(DeCentiemes(solkoff - un[1]));
-        m.SolkoffTronque2[Ix(i)] = ArrondiPair(m.SolkoffTronque1[Ix(i)] - DeCentiemes(deux[2]));
-        m.SolkoffTronque3[Ix(i)] = ArrondiPair(m.SolkoffTronque2[Ix(i)] - DeCentiemes(trois[3]));
+        t.SolkoffTronque1[Ix(i)] = ArrondiPair(DeCentiemes(solkoff - un[1]));
+        t.SolkoffTronque2[Ix(i)] = ArrondiPair(t.SolkoffTronque1[Ix(i)] - DeCentiemes(deux[2]));
+        t.SolkoffTronque3[Ix(i)] = ArrondiPair(t.SolkoffTronque2[Ix(i)] - DeCentiemes(trois[3]));
     }
 }
 
-void CompterCpAdversaires(ModulePartage& m, const SerieClassee& se) {
-    const double parDefaut = CpParDefautEnVigueur(m);
-    for (int p = 1; p <= se.n; ++p) m.CpAdversaires[Ix(p)] = 0;
-    for (int i = 1; i <= se.n; ++i)
-        for (int j = 1; j <= se.n; ++j) {
-            if (!SontAdversaires(m, se.serie, i, j)) continue;
+void CompterCpAdversaires(const EntreesClassement& e, TablesClassement& t) {
+    const int n = e.serie.n;
+    for (int p = 1; p <= n; ++p) t.CpAdversaires[Ix(p)] = 0;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            if (!SontAdversaires(*e.resultats, i, j)) continue;
             // A forfeit brings no CP.
-            if (Milieu(Cellule(m, se.serie, j, i), 7, 1) == "F") continue;
-            const double cp = CpSuisse(m, j);
-            m.CpAdversaires[Ix(i)] += cp;
-            if (cp == 0) m.CpAdversaires[Ix(i)] += parDefaut;
+            if (ForfaitSuisse(e.R(j, i))) continue;
+            const double cp = e.cp[Ix(j)];
+            t.CpAdversaires[Ix(i)] += cp;
+            if (cp == 0) t.CpAdversaires[Ix(i)] += e.cpParDefaut;
         }
-    const int fictif = m.NombreJoueursSuisse + m.JoueurFictif;
-    if (m.JoueurFictif != 0 && fictif >= 1 && fictif <= 50) m.CpAdversaires[Ix(fictif)] = 0;
+    if (e.fictif >= 1 && e.fictif <= 50) t.CpAdversaires[Ix(e.fictif)] = 0;
 }
 
-void ClasserProvisoirement(ModulePartage& m, const SerieClassee& se) {
-    for (int k = 1; k <= 50; ++k) m.OrdreClassement[Ix(k)] = 0;
-    for (int p = 1; p <= se.n; ++p) m.TotalPoints[Ix(p)] = m.NombreVictoires[Ix(p)] = m.SonnebornBerger[Ix(p)] = 0;
-    TotauxDeuxPoints(m, se);
+void ClasserProvisoirement(const EntreesClassement& e, TablesClassement& t) {
+    const int n = e.serie.n;
+    for (int k = 1; k <= 50; ++k) t.OrdreClassement[Ix(k)] = 0;
+    for (int p = 1; p <= n; ++p) t.TotalPoints[Ix(p)] = t.NombreVictoires[Ix(p)] = t.SonnebornBerger[Ix(p)] = 0;
+    TotauxDeuxPoints(e, t);
 
     // First pass: totals, wins and the direct game.
-    for (int J = 1; J <= se.n; ++J) {
-        const int choisi = Selectionner(m, se.n, [&](int I, int b, double tb) {
-            return MieuxToutesRondes(m, se, I, b, tb, false);
-        });
+    for (int J = 1; J <= n; ++J) {
+        const int choisi =
+            Selectionner(t, n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, t, I, b, tb, false); });
         if (choisi == 0) break;
-        m.OrdreClassement[Ix(J)] = choisi;
-        m.TotauxRestants[Ix(choisi)] = -1;
+        t.OrdreClassement[Ix(J)] = choisi;
+        t.TotauxRestants[Ix(choisi)] = -1;
     }
 
-    RemettreAZero(m, se.n);
-    TotauxDeuxPoints(m, se);
-    for (int p = 1; p <= se.n; ++p) m.CopieTotaux[Ix(p)] = m.TotalPoints[Ix(p)];
+    RemettreAZero(t, n);
+    TotauxDeuxPoints(e, t);
+    for (int p = 1; p <= n; ++p) t.CopieTotaux[Ix(p)] = t.TotalPoints[Ix(p)];
 
     // Second pass: the whole chain, walking the order as it stands.
-    for (int J = 1; J <= se.n; ++J) {
-        const int choisi = Selectionner(m, se.n, [&](int I, int b, double tb) {
-            return MieuxToutesRondes(m, se, I, b, tb, true);
-        });
+    for (int J = 1; J <= n; ++J) {
+        const int choisi =
+            Selectionner(t, n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, t, I, b, tb, true); });
         if (choisi == 0) break;
-        m.TotauxRestants[Ix(choisi)] = -1;
-        m.OrdreClassement[Ix(J)] = choisi;
+        t.TotauxRestants[Ix(choisi)] = -1;
+        t.OrdreClassement[Ix(J)] = choisi;
+    }
+}
+
+void CalculerClassement(const EntreesClassement& e, TablesClassement& t) {
+    const SerieClassee& se = e.serie;
+    if (!se.suisse) ClasserProvisoirement(e, t);
+
+    CompterPoints(e, t);
+    CompterSonnebornBerger(e, t);
+    if (se.suisse) CompterSolkoff(e, t);
+    if (se.suisse && !e.departageFinal) CompterCpAdversaires(e, t);
+
+    for (int J = 1; J <= se.n; ++J) {
+        int choisi = 0;
+        if (!se.suisse)
+            choisi = Selectionner(t, se.n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, t, I, b, tb, true); });
+        else if (e.departageFinal)
+            choisi = Selectionner(t, se.n, [&](int I, int b, double tb) { return MieuxSuisseFinal(t, I, b, tb); });
+        else
+            choisi = Selectionner(t, se.n, [&](int I, int b, double tb) { return MieuxSuisseEnCours(t, I, b, tb); });
+        if (choisi == 0) break;
+        t.RangJoueur[Ix(choisi)] = J;
+        t.TotauxRestants[Ix(choisi)] = -2;
+        // The order walked keeps each player once: the one who held rank J
+        // takes the chosen player's old place.
+        if (!se.suisse) {
+            for (int P = J; P <= se.n; ++P)
+                if (t.OrdreClassement[Ix(P)] == choisi) {
+                    t.OrdreClassement[Ix(P)] = t.OrdreClassement[Ix(J)];
+                    break;
+                }
+        }
+        t.OrdreClassement[Ix(J)] = choisi;
     }
 }
 
 SerieClassee CalculerClassement(ModulePartage& m) {
     m.JoueurFictif = JoueurFictifSerieAffichee(m);
-    const SerieClassee se = SerieAffichee(m);
-    m.RondesJouees = CompterRondesJouees(m);
-    if (!se.suisse) ClasserProvisoirement(m, se);
-
-    CompterPoints(m, se);
-    CompterSonnebornBerger(m, se);
-    if (se.suisse) CompterSolkoff(m, se);
-    if (se.suisse && !m.DepartageFinalSuisse) CompterCpAdversaires(m, se);
-
-    for (int J = 1; J <= se.n; ++J) {
-        int choisi = 0;
-        if (!se.suisse)
-            choisi = Selectionner(m, se.n, [&](int I, int b, double tb) { return MieuxToutesRondes(m, se, I, b, tb, true); });
-        else if (m.DepartageFinalSuisse)
-            choisi = Selectionner(m, se.n, [&](int I, int b, double tb) { return MieuxSuisseFinal(m, I, b, tb); });
-        else
-            choisi = Selectionner(m, se.n, [&](int I, int b, double tb) { return MieuxSuisseEnCours(m, I, b, tb); });
-        if (choisi == 0) break;
-        m.RangJoueur[Ix(choisi)] = J;
-        m.TotauxRestants[Ix(choisi)] = -2;
-        // The order walked keeps each player once: the one who held rank J
-        // takes the chosen player's old place.
-        if (!se.suisse) {
-            for (int P = J; P <= se.n; ++P)
-                if (m.OrdreClassement[Ix(P)] == choisi) {
-                    m.OrdreClassement[Ix(P)] = m.OrdreClassement[Ix(J)];
-                    break;
-                }
-        }
-        m.OrdreClassement[Ix(J)] = choisi;
-    }
-    return se;
+    const EntreesClassement e = EntreesSerieAffichee(m);
+    m.RondesJouees = CompterRondesJouees(*e.resultats, JoueursRondesJouees(m));
+    CalculerClassement(e, m);
+    return e.serie;
 }

@@ -158,5 +158,5 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
 }
 
 bool NombreDeRondesValide(double rondes, int n) {
-    return rondes == std::floor(rondes) && rondes >= 1 && rondes <= 20 && rondes <= n - 1;
+    return rondes == std::floor(rondes) && rondes >= 1 && rondes <= RondesMaxSuisse && rondes <= n - 1;
 }

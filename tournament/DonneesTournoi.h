@@ -28,8 +28,11 @@ bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
 // missing or empty.
 std::optional<double> LireNombreDeRondes(const std::string& nomTournoi);
 bool EcrireNombreDeRondes(const std::string& nomTournoi, double rondes);
+// The most rounds a Swiss series plays: its grid has columns and headings for
+// 20.
+constexpr int RondesMaxSuisse = 20;
 // A number of rounds that a Swiss series of n players can play: a whole
-// number from 1 to min(20, n - 1).
+// number from 1 to min(RondesMaxSuisse, n - 1).
 bool NombreDeRondesValide(double rondes, int n);
 
 // CompositionValidee and SuisseReglementaire from "Constitution"; they keep

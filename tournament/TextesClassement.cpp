@@ -4,8 +4,6 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-
 // Item k of the player table as a text, "" beyond it.
 std::string Item(const ModulePartage& m, int k) {
     if (k < 1 || k > 1000) return "";
@@ -71,7 +69,7 @@ std::string TexteDepartage(const ModulePartage& m, const SerieClassee& se, int p
 }
 
 std::string TexteResultatCroise(const std::string& t, bool suisse, bool troisPoints) {
-    if (SansBlancs(t).empty()) return "";
+    if (CelluleVide(t)) return "";
     const std::size_t longueur = NombreCaracteres(t);
     const std::string c5 = Milieu(t, 5, 1);
     std::string texte;

@@ -6,6 +6,7 @@
 #include "common/Texte.h"
 #include "swiss/ApparierRonde.h"
 #include "swiss/PreClassement.h"
+#include "tournament/AppariementSuisse.h"
 
 namespace {
 // Every player once, both cells naming each other, no game repeated, and the

@@ -150,8 +150,7 @@ TEST(CalculerClassement, ResultatsContreLesJoueursDansLOrdre) {
     Partie(*m, 3, 2, "2", "0");
     Partie(*m, 2, 4, "2", "0");
     Partie(*m, 3, 4, "1", "1");
-    SerieClassee se = SerieAffichee(*m);
-    ClasserProvisoirement(*m, se);
+    ClasserProvisoirement(EntreesSerieAffichee(*m), *m);
     EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{4, 3, 2, 1}));
     CalculerClassement(*m);
     EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{3, 4, 1, 2}));
@@ -357,4 +356,24 @@ TEST(TextesClassement, LibellesEtEntetes) {
     m.NombreVictoires[1] = 10;
     m.SonnebornBerger[1] = 42.5;
     EXPECT_EQ(TexteDepartage(m, SerieClassee{1, 12, false, false}, 1), " 10   (42.5)");
+}
+
+// The rules read their inputs alone: the same series computed into tables of
+// its own gives what the shared module's run gives, and leaves the module as
+// it was.
+TEST(CalculerClassement, TablesAPartCommeLeModule) {
+    for (bool final : {false, true}) {
+        auto m = SuisseSixJoueurs();
+        m->DepartageFinalSuisse = final;
+        const EntreesClassement e = EntreesSerieAffichee(*m);
+        TablesClassement t;
+        CalculerClassement(e, t);
+        EXPECT_EQ(m->OrdreClassement, TablesClassement{}.OrdreClassement);
+        CalculerClassement(*m);
+        EXPECT_EQ(t.OrdreClassement, m->OrdreClassement);
+        EXPECT_EQ(t.TotalPoints, m->TotalPoints);
+        EXPECT_EQ(t.SolkoffMedian, m->SolkoffMedian);
+        EXPECT_EQ(t.CpAdversaires, m->CpAdversaires);
+        EXPECT_EQ(CompterRondesJouees(*e.resultats, 6), 3);
+    }
 }
