@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/FichierSequentiel.h"
 #include "common/Indice.h"
@@ -31,6 +32,19 @@ struct TablesClassement {
         Solkoff{}, SolkoffMedian{}, SolkoffTronque1{}, SolkoffTronque2{}, SolkoffTronque3{}, CpAdversaires{};
     std::array<int, 51> OrdreClassement{};  // rank -> player
     std::array<int, 51> RangJoueur{};       // player -> rank
+};
+
+// A round without a game for one player of a series (the file "Absences").
+enum class GenreAbsence : char {
+    Abandon = 'A',  // withdrawn from `ronde` on (from round 1 in an all-play-all series)
+    Absent = 'R',   // absent for round `ronde`
+    Exempt = 'E',   // exempt in round `ronde`: the players present were odd in number
+    Forfait = 'F',  // lost round `ronde` by forfeit, absent or withdrawn then
+};
+struct AbsenceJoueur {
+    GenreAbsence genre = GenreAbsence::Absent;
+    int serie = 0, joueur = 0, ronde = 0;
+    bool operator==(const AbsenceJoueur&) const = default;
 };
 
 struct ModulePartage : TablesClassement {
@@ -138,6 +152,9 @@ struct ModulePartage : TablesClassement {
     // TableResultats holds results that "Résultats" lacks (its last rewrite
     // failed or was refused): reading the file back would lose them.
     bool ResultatsNonEnregistres = false;
+    // The withdrawals, absences and exempt rounds of the tournament, as the
+    // round-table or Swiss window last read or wrote them.
+    std::vector<AbsenceJoueur> Absences;
 
     // --- Standings ---------------------------------------------------------------
     // The per-player and rank tables are TablesClassement's; each computation

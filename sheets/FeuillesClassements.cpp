@@ -2,6 +2,7 @@
 
 #include "common/Texte.h"
 #include "tournament/GenreSerie.h"
+#include "tournament/TextesClassement.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int NumeroDeLaLigne(LecteurGrille& lire, int r) {
 // The name cell of the grid cut to `longueur` characters, then the club and CP
 // of the player shown on that row: those of his computed rank.
 std::string ColonneJoueur(LecteurGrille& lire, const ModulePartage& m, int r, std::size_t longueur) {
-    std::string texte = Gauche(lire(r, 2), longueur);
+    std::string texte = NomCoupe(lire(r, 2), longueur);
     const int p = NumeroDeLaLigne(lire, r);
     const int k = p ? m.RangJoueur[static_cast<std::size_t>(p)] : 0;
     if (k >= 1 && k <= 50) texte += m.CpClubParRang[static_cast<std::size_t>(k)];
@@ -80,7 +81,7 @@ void EcrireSuisseMixte(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
             c.EcrireTexte(F, 4, 3, titre);
         }
         // The names alone, without club and CP.
-        for (int r = 1; r < L; ++r) c.EcrireTexte(F, r + 6, 3, Gauche(lire(r, 2), 20));
+        for (int r = 1; r < L; ++r) c.EcrireTexte(F, r + 6, 3, NomCoupe(lire(r, 2), 20));
     } else {
         c.EcrireTexte(F, 2, 3, m.NomTournoi);
         c.EcrireTexte(F, 4, 3, " Classement de la série  \"" + m.TitreSerie + "  ");

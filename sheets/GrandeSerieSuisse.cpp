@@ -4,7 +4,9 @@
 
 #include "common/Texte.h"
 #include "sheets/FeuillesClassements.h"
+#include "tournament/Absences.h"
 #include "tournament/CelluleResultat.h"
+#include "tournament/TextesClassement.h"
 
 namespace {
 
@@ -99,10 +101,11 @@ void EcrireGrandeSerieSuisse(ClasseurXlsx& c, ModulePartage& m, bool mixte) {
             const int p = JoueurDuRang(m, k, n);
             if (!p) continue;
             const int i = itemNom(p);
-            const std::string nom = i >= 1 && i <= 1000 ? m.TableJoueurs[static_cast<std::size_t>(i)].EnTexte() : "";
+            std::string nom = i >= 1 && i <= 1000 ? m.TableJoueurs[static_cast<std::size_t>(i)].EnTexte() : "";
+            if (RondeAbandon(m.Absences, m.SerieSuisse, p) != 0) nom += MarqueAbandon;
             const std::string numero = std::to_string(p);
             c.EcrireTexte(f, LigneDuRang(k), 3,
-                          "(" + numero + ") " + Gauche(nom, 18) + m.CpClubParRang[static_cast<std::size_t>(k)]);
+                          "(" + numero + ") " + NomCoupe(nom, 18) + m.CpClubParRang[static_cast<std::size_t>(k)]);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
+#include "tournament/Absences.h"
 #include "sheets/Impression.h"
 #include "standings/GrilleClassement.h"
 #include "tournament/TextesClassement.h"
@@ -52,7 +53,7 @@ void ImprimerGrille(const ModulePartage& m, const SerieClassee& se, const MSFlex
         const auto texte = [&](int c) {
             const std::string t = K == 0 && c == 0 ? std::string(" Rang ") : g.TextMatrix(K, c);
             if (t.empty()) return std::string(".");
-            if (c == 2 && NombreCaracteres(t) > 18) return Gauche(t, 19);
+            if (c == 2 && NombreCaracteres(t) > 18) return NomCoupe(t, 19);
             if (c == 3 && NombreCaracteres(t) > 6) return Gauche(t, 7);
             return t;
         };
@@ -126,8 +127,7 @@ void ImprimerListe(const ModulePartage& m, const SerieClassee& se, const MSFlexG
     // player table is never given a name that is no player's.
     const int fictif = m.JoueurFictif != 0 ? m.NombreJoueursSuisse + m.JoueurFictif : -1;
     for (int k = 1; k <= std::min(se.n, 35); ++k) {
-        std::string nom = g.TextMatrix(k, 2);
-        if (NombreCaracteres(nom) > 20) nom = Gauche(nom, 20);
+        const std::string nom = NomCoupe(g.TextMatrix(k, 2), 20);
         LigneListe(m, se, g, p, k, nom);
     }
     if (se.n < 36) return;
@@ -140,7 +140,8 @@ void ImprimerListe(const ModulePartage& m, const SerieClassee& se, const MSFlexG
         const int joueur = m.OrdreClassement[Ix(k)];
         const int item = 3 * (joueur + m.DecalageSuisse) - 2;
         std::string nom = joueur == fictif ? "XXX " : (item >= 1 && item <= 1000 ? m.TableJoueurs[Ix(item)].EnTexte() : "");
-        if (NombreCaracteres(nom) > 20) nom = Gauche(nom, 20);
+        if (joueur != fictif && RondeAbandon(m.Absences, se.serie, joueur) != 0) nom += MarqueAbandon;
+        nom = NomCoupe(nom, 20);
         LigneListe(m, se, g, p, k, nom);
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Texte.h"
+#include "tournament/Absences.h"
 #include "tournament/GenreSerie.h"
 
 namespace {
@@ -133,6 +134,11 @@ EntreesClassement EntreesSerieAffichee(const ModulePartage& m) {
         for (int p = 1; p <= e.serie.n; ++p) e.cp[Ix(p)] = CpJoueurSuisse(m, p);
         e.cpParDefaut = CpParDefautEnVigueur(m);
         if (JoueurFictifSerieAffichee(m) != 0 && m.NombreJoueursSuisse < 50) e.fictif = m.NombreJoueursSuisse + 1;
+        for (int p = 1; p <= e.serie.n; ++p) {
+            const RondesSansPartie r = SansPartie(m.Absences, e.serie.serie, p);
+            e.exempt[Ix(p)] = r.exempt;
+            e.forfait[Ix(p)] = r.forfait;
+        }
     }
     return e;
 }
@@ -144,11 +150,11 @@ double ArrondiPair(double valeur) {
     return std::fmod(bas, 2.0) == 0 ? bas : bas + 1;
 }
 
-int CompterRondesJouees(const ResultatsSerie& r, int joueurs) {
+int CompterRondesJouees(const ResultatsSerie& r, int joueurs, const std::array<int, 51>* sansPartie) {
     joueurs = std::clamp(joueurs, 0, 50);
     int rondes = 0;
     for (int i = 1; i <= joueurs; ++i) {
-        int parties = 0;
+        int parties = sansPartie ? (*sansPartie)[Ix(i)] : 0;
         for (int j = 1; j <= joueurs; ++j)
             if (Nombre(r, j, i) + Nombre(r, i, j) == 2) ++parties;
         rondes = std::max(rondes, parties);
@@ -202,6 +208,10 @@ void CompterPoints(const EntreesClassement& e, TablesClassement& t) {
             total += EnCentiemes(PointsCellule(c, se.troisPoints, se.suisse));
             if (NombreCellule(c) >= 2) ++victoires;
         }
+        // A round without a game scores as its cell would: the exempt player
+        // as a win, the absent one as a forfeit loss.
+        total += e.exempt[Ix(i)] * EnCentiemes(PointsCellule("     2", se.troisPoints, true));
+        total += e.forfait[Ix(i)] * EnCentiemes(PointsCellule("     0F", se.troisPoints, true));
         t.TotalPoints[Ix(i)] = DeCentiemes(total);
         t.NombreVictoires[Ix(i)] = victoires;
         t.TotauxRestants[Ix(i)] = t.CopieTotaux[Ix(i)] = t.TotalPoints[Ix(i)];
@@ -342,7 +352,9 @@ void CalculerClassement(const EntreesClassement& e, TablesClassement& t) {
 SerieClassee CalculerClassement(ModulePartage& m) {
     m.JoueurFictif = JoueurFictifSerieAffichee(m);
     const EntreesClassement e = EntreesSerieAffichee(m);
-    m.RondesJouees = CompterRondesJouees(*e.resultats, JoueursRondesJouees(m));
+    std::array<int, 51> sansPartie{};
+    for (int p = 1; p <= 50; ++p) sansPartie[Ix(p)] = e.exempt[Ix(p)] + e.forfait[Ix(p)];
+    m.RondesJouees = CompterRondesJouees(*e.resultats, JoueursRondesJouees(m), &sansPartie);
     CalculerClassement(e, m);
     return e.serie;
 }

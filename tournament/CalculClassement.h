@@ -51,6 +51,9 @@ struct EntreesClassement {
     std::array<double, 51> cp{};
     double cpParDefaut = 0;
     int fictif = 0;  // the fictitious Swiss player's number, 0 none
+    // Swiss: by player, the rounds won as the exempt player and lost by
+    // forfeit as an absent or withdrawn one, which have no cell.
+    std::array<int, 51> exempt{}, forfait{};
 
     const std::string& R(int i, int j) const { return (*resultats)[Ix(i)][Ix(j)]; }
 };
@@ -67,7 +70,8 @@ double ArrondiPair(double valeur);
 // Rounds played: the largest count, over players 1 to `joueurs`, of games
 // whose two cells add up to exactly 2. A game entered on one side only, or a
 // double forfeit, is not a round played.
-int CompterRondesJouees(const ResultatsSerie& r, int joueurs);
+// Rounds without a game (sansPartie, by player) count as played too.
+int CompterRondesJouees(const ResultatsSerie& r, int joueurs, const std::array<int, 51>* sansPartie = nullptr);
 // The players the rounds played of the series shown scan: TailleSerie (30 for
 // the single series) or the Swiss players and the fictitious one.
 int JoueursRondesJouees(const ModulePartage& m);

@@ -72,6 +72,7 @@ void ViderTableComposition(ModulePartage& m) {
 
 bool ViderDonnees(ModulePartage& m) {
     ViderTableResultats(m);
+    m.Absences.clear();
     m.ResultatsNonEnregistres = false;
     bool tout = true;
     std::error_code ec;
@@ -154,6 +155,7 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
     m.TournoiSuisse = m.TirageIntegral = false;
     m.SuisseReglementaire = m.NumerotationManuelle = m.CompositionValidee = false;
     m.ResultatsNonEnregistres = false;
+    m.Absences.clear();
     m.TournoiEnMemoire = m.NomTournoi;
 }
 

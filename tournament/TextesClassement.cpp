@@ -1,6 +1,7 @@
 #include "tournament/TextesClassement.h"
 
 #include "common/Texte.h"
+#include "tournament/Absences.h"
 
 namespace {
 
@@ -41,7 +42,17 @@ std::string TexteValeur(double valeur) { return NombreEnTexte(valeur); }
 std::string TexteNumeroJoueur(int p) { return "  " + std::to_string(p); }
 
 std::string TexteNomJoueur(const ModulePartage& m, const SerieClassee& se, int p) {
-    return "  " + m.NomsJoueurs[Ix(se.serie)][Ix(p)];
+    std::string nom = "  " + m.NomsJoueurs[Ix(se.serie)][Ix(p)];
+    if (RondeAbandon(m.Absences, se.serie, p) != 0) nom += MarqueAbandon;
+    return nom;
+}
+
+std::string NomCoupe(const std::string& nom, std::size_t largeur) {
+    const std::size_t marque = NombreCaracteres(MarqueAbandon), n = NombreCaracteres(nom);
+    if (n <= largeur) return nom;
+    if (largeur > marque && n > marque && Droite(nom, marque) == MarqueAbandon)
+        return Gauche(nom, largeur - marque) + MarqueAbandon;
+    return Gauche(nom, largeur);
 }
 
 std::string TexteCpOuClub(const ModulePartage& m, const SerieClassee& se, int p) {

@@ -24,7 +24,13 @@ std::string TexteValeur(double valeur);
 
 // Column 1: "  " and the number.
 std::string TexteNumeroJoueur(int p);
-// Column 2: "  " and the name of the series' table of names.
+// The mark after the name of a withdrawn player.
+inline constexpr const char* MarqueAbandon = " (abandon)";
+// A name cut to `largeur` characters, as the print and the export cut it,
+// keeping the withdrawal mark whole at its end.
+std::string NomCoupe(const std::string& nom, std::size_t largeur);
+// Column 2: "  " and the name of the series' table of names, with the mark
+// of a withdrawn player.
 std::string TexteNomJoueur(const ModulePartage& m, const SerieClassee& se, int p);
 // Column 3: the CP, or the club when AfficherClub is 1.
 std::string TexteCpOuClub(const ModulePartage& m, const SerieClassee& se, int p);
