@@ -15,6 +15,7 @@
 #include "swiss/PreClassement.h"
 #include "swiss/SaisieSuisse.h"
 #include "swiss/Verifications.h"
+#include "tournament/Absences.h"
 #include "tournament/CalculClassement.h"
 #include "tournament/FichierGrille.h"
 #include "tournament/Resultats.h"
@@ -50,7 +51,9 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command5.Caption = "Quitter";
     Command6.Caption = "Res. non Auto";
     Command7.Caption = "Res. Auto";
-    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7}) {
+    Command8.Caption = "Annuler l'appariement";
+    Command9.Caption = "Abandon / Absence";
+    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9}) {
         b->Font.Name = "Arial";
         b->Font.Bold = true;
         b->Font.Italic = true;
@@ -78,6 +81,8 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { ImprimerAppariements(m_, MSFlexGrid1, Svc()); };
     Command5.Click = [this] { Command5_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+    Command9.Click = [this] { Command9_Click(); };
     Command6.Click = [this] {
         m_.ResultatsManuels = true;
         Command7.Visible = true;
@@ -99,6 +104,11 @@ void Form20::Load() {
     Svc().Sablier(true);
 
     LireResultats(m_);
+    if (LireAbsences(m_.NomTournoi, m_.Absences) == IssueLectureAbsences::Illisible)
+        Svc().MsgBox(Message("Le fichier « Absences » du tournoi est endommagé ou n'est pas de ce programme : les "
+                             "abandons et absences qu'il contient sont ignorés.\r\rLe tournoi se poursuit sans eux ; "
+                             "le fichier sera remplacé au prochain abandon ou à la prochaine absence marqués."),
+                     Msg::OKOnly + Msg::Exclamation);
 
     const int n = m_.NombreJoueursSuisse;
     // At most RondesMaxSuisse rounds, and no more than an all-play-all of the
@@ -139,7 +149,7 @@ void Form20::Disposer() {
 
     Command1.Left = 200 * V, Command1.Top = (large ? 8300 : 8000) * V;
     Command1.Width = 2200 * V, Command1.Height = 300 * V;
-    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7}) {
+    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9}) {
         b->Font.Size = 10 * V;
         b->Height = Command1.Height;
     }
@@ -157,6 +167,9 @@ void Form20::Disposer() {
         Command5.Left = Command3.Left, Command5.Top = Command1.Top + 400 * V;
     }
     Command7.Left = Command6.Left, Command7.Top = Command6.Top;
+    // The round's events, in a row below the first buttons.
+    Command9.Left = Command1.Left, Command9.Width = Command1.Width, Command9.Top = Command1.Top + 400 * V;
+    Command8.Left = Command2.Left, Command8.Width = Command2.Width, Command8.Top = Command9.Top;
 
     const int n = m_.NombreJoueursSuisse;
     MSFlexGrid1.Top = (n <= 15 ? 2000 : n <= 18 ? 1700 : 1200) * V;
@@ -366,6 +379,8 @@ bool Form20::Enregistrer(Occasion occasion) {
                          Msg::YesNo + Msg::Critical) != Msg::Yes;
         return !ecrasementRefuse_;
     });
+    // The withdrawals, absences and exempt rounds go with the grid.
+    const bool absences = issue != IssueEnregistrementSuisse::Enregistre || EcrireAbsences(m_.NomTournoi, m_.Absences);
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);
@@ -373,7 +388,8 @@ bool Form20::Enregistrer(Occasion occasion) {
         MSFlexGrid1.SetRow(JoueursGrille(m_));
         MSFlexGrid1.SetCol(m_.NombreColonnesGrille - 3);
     }
-    const bool echec = issue == IssueEnregistrementSuisse::EchecGrille || issue == IssueEnregistrementSuisse::EchecResultats;
+    const bool echec =
+        issue == IssueEnregistrementSuisse::EchecGrille || issue == IssueEnregistrementSuisse::EchecResultats || !absences;
     if (issue == IssueEnregistrementSuisse::Enregistre) ecrasementRefuse_ = false;
     avertissement_ = echec || (issue == IssueEnregistrementSuisse::Enregistre && !document);
     if (dire && echec)
@@ -382,7 +398,7 @@ bool Form20::Enregistrer(Occasion occasion) {
                      Msg::OKOnly + Msg::Critical);
     else if (dire && issue == IssueEnregistrementSuisse::Enregistre && !document)
         SignalerDocument();
-    return issue == IssueEnregistrementSuisse::Enregistre;
+    return issue == IssueEnregistrementSuisse::Enregistre && absences;
 }
 
 bool Form20::Corriger(bool anomalie, const std::string& question, int icone) {
@@ -411,7 +427,17 @@ void Form20::MSFlexGrid1_Click() {
         ActualiserGrille();
         return;
     }
+    if (choixJoueur_ && c == 1 && r >= 1 && r <= m_.NombreJoueursSuisse) {
+        Command9_Click();
+        MarquerJoueur(r);
+        return;
+    }
     if (r < 1 || c < 4) return;
+    // A player without a game in that round has no result to type.
+    if (c % 2 == 1 && SansPartieGrille(MSFlexGrid1.TextMatrix(r, c - 1))) {
+        Svc().Beep();
+        return;
+    }
     m_.ColonneSaisie = c;
     m_.LigneSaisie = r;
     MSFlexGrid1.SetTextMatrix(r, c, "");
@@ -447,7 +473,7 @@ void Form20::Text1_Change() {
         Enregistrer(Occasion::Saisie);
         return;
     }
-    if (!ResultatAccepte(u)) {
+    if (!ResultatAccepte(u) || SansPartieGrille(MSFlexGrid1.TextMatrix(p, c - 1))) {
         Svc().Beep();
         return;
     }
@@ -512,11 +538,7 @@ void Form20::Command2_Click() {
     if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
     if (Enregistrer()) {
         const IssueAppariementSuisse issue = ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2);
-        if (issue == IssueAppariementSuisse::AucunAppariement)
-            Svc().MsgBox(Message("Aucun appariement n'est possible pour la ronde suivante : les joueurs ne peuvent pas "
-                                 "tous recevoir un adversaire qu'ils n'ont pas encore rencontré.\r\rLa colonne de la "
-                                 "ronde est laissée telle quelle ; appariez-la à la main."),
-                         Msg::OKOnly + Msg::Exclamation);
+        if (issue == IssueAppariementSuisse::AucunAppariement) SignalerAucunAppariement();
         // The pairing shown is on disk at once, not only at the next save.
         if (issue == IssueAppariementSuisse::Apparie) Enregistrer(Occasion::Saisie);
     }
@@ -535,7 +557,13 @@ void Form20::Command3_Click() {
     if (Enregistrer() && !document) SignalerDocument();
     m_.FormeAppelantePrecedente = m_.FormeAppelante;
     m_.FormeAppelante = CodeFenetre;
-    const int jouees = CompterRondesJouees(m_.TableResultats[Ix(std::clamp(m_.SerieCourante, 0, 12))], JoueursGrille(m_));
+    std::array<int, 51> sansPartie{};
+    for (int p = 1; p <= 50; ++p) {
+        const RondesSansPartie r = SansPartie(m_.Absences, m_.SerieCourante, p);
+        sansPartie[Ix(p)] = r.exempt + r.forfait;
+    }
+    const int jouees =
+        CompterRondesJouees(m_.TableResultats[Ix(std::clamp(m_.SerieCourante, 0, 12))], JoueursGrille(m_), &sansPartie);
     if (jouees == static_cast<int>(m_.RondesPrevues)) m_.DepartageFinalSuisse = true;
     Svc().Sablier(false);
     Application& app = App();
@@ -562,4 +590,78 @@ void Form20::Quitter() {
 
 void Form20::Command5_Click() { Quitter(); }
 
+void Form20::SignalerAucunAppariement() {
+    Svc().MsgBox(Message("Aucun appariement n'est possible pour la ronde suivante : les joueurs ne peuvent pas "
+                         "tous recevoir un adversaire qu'ils n'ont pas encore rencontré.\r\rLa colonne de la "
+                         "ronde est laissée telle quelle ; appariez-la à la main."),
+                 Msg::OKOnly + Msg::Exclamation);
+}
+
 void Form20::FermetureParCadre() { Quitter(); }
+
+void Form20::Command9_Click() {
+    choixJoueur_ = !choixJoueur_;
+    Command9.Caption = choixJoueur_ ? "Cliquez sur un nom" : "Abandon / Absence";
+}
+
+void Form20::MarquerJoueur(int p) {
+    TrouverRondeSuivante(m_, MSFlexGrid1);
+    const int ronde = m_.RondeCourante, serie = m_.SerieCourante;
+    if (ronde > RondesGrille(m_)) {
+        Svc().MsgBox(Message("Toutes les rondes prévues ont des résultats : il n'y a plus de ronde à apparier."),
+                     Msg::OKOnly + Msg::Exclamation);
+        return;
+    }
+    const std::string joueur = " " + SansBlancs(MSFlexGrid1.TextMatrix(p, 1)) + " (n° " + std::to_string(p) + ")";
+    const std::string laRonde = " la ronde " + std::to_string(ronde);
+    if (HorsRonde(m_.Absences, serie, p, ronde)) {
+        const int abandon = RondeAbandon(m_.Absences, serie, p);
+        const std::string etat = abandon != 0 && abandon <= ronde
+                                     ? " a abandonné à partir de la ronde " + std::to_string(abandon) + "."
+                                     : " est absent à" + laRonde + ".";
+        if (Svc().MsgBox(Message(joueur + etat + "\r\r Le faire jouer de nouveau à partir de" + laRonde + " ?"),
+                         Msg::YesNo + Msg::Question) != Msg::Yes)
+            return;
+        AnnulerAbsence(m_.Absences, serie, p, ronde);
+    } else {
+        const int reponse = Svc().MsgBox(
+            Message(joueur + " :\r\r Oui : il abandonne le tournoi à partir de" + laRonde +
+                    " ;\r Non : il est absent à" + laRonde + " seulement ;\r Annuler : rien ne change.\r\r"
+                    " Ses parties jouées restent ; chaque ronde qu'il ne joue pas compte perdue par forfait."),
+            Msg::YesNoCancel + Msg::Question);
+        if (reponse != Msg::Yes && reponse != Msg::No) return;
+        MarquerAbsence(m_.Absences, reponse == Msg::Yes ? GenreAbsence::Abandon : GenreAbsence::Absent, serie, p, ronde);
+    }
+    RapparierSiApparie(ronde);
+}
+
+// A round already paired is paired again at once, so that the mark takes
+// effect before any result is typed.
+void Form20::RapparierSiApparie(int ronde) {
+    Svc().Sablier(true);
+    bool apparie = false;
+    for (int q = 1; q <= JoueursGrille(m_); ++q) apparie = apparie || !MSFlexGrid1.TextMatrix(q, ColonneAdversaire(ronde)).empty();
+    if (Enregistrer() && apparie) {
+        if (ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2) == IssueAppariementSuisse::AucunAppariement)
+            SignalerAucunAppariement();
+        Enregistrer(Occasion::Saisie);
+    }
+    Svc().Sablier(false);
+    Svc().Beep();
+}
+
+void Form20::Command8_Click() {
+    const auto ronde = RondeAnnulable(m_, MSFlexGrid1);
+    if (!ronde) {
+        Svc().MsgBox(Message("Des résultats de la dernière ronde appariée sont saisis : son appariement ne peut plus "
+                             "être annulé."),
+                     Msg::OKOnly + Msg::Exclamation);
+        return;
+    }
+    if (Svc().MsgBox(Message("Annuler l'appariement de la ronde " + std::to_string(*ronde) +
+                             " ?\r\r\"Appariements automatiques\" l'appariera de nouveau."),
+                     Msg::YesNo + Msg::Question) != Msg::Yes)
+        return;
+    AnnulerAppariement(m_, MSFlexGrid1, MSFlexGrid2, *ronde);
+    Enregistrer();
+}

@@ -30,6 +30,8 @@ public:
     CommandButton Command6{*this, "Command6"};
     CommandButton Command7{*this, "Command7"};
     CommandButton Command5{*this, "Command5"};
+    CommandButton Command8{*this, "Command8"};  // undoes the last pairing
+    CommandButton Command9{*this, "Command9"};  // a withdrawal or an absence: then a click on a name
     TextBox Text1{*this, "Text1"};
     PictureBox Picture1{*this, "Picture1"};
 
@@ -62,6 +64,13 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
+    void Command8_Click();
+    void Command9_Click();
+    // The question on a withdrawal or an absence of player p from the next
+    // round to be paired, and the round paired again when it already was.
+    void MarquerJoueur(int p);
+    void RapparierSiApparie(int ronde);
+    void SignalerAucunAppariement();
     double TotalLigne(int p) const;
     void EcrireTotal(int p);
 
@@ -70,6 +79,7 @@ private:
     // replaced.
     bool grilleRefusee_ = false;
     bool miseANiveau_ = false;  // one grid's scroll is moving the other
+    bool choixJoueur_ = false;  // Command9 was clicked: the next click on a name marks him
     bool avertissement_ = false;  // a failed save was told and no save has succeeded since
     bool ecrasementRefuse_ = false;  // the organiser kept an unreadable "Résultats": entries do not ask again
 };

@@ -4,8 +4,26 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
+#include "tournament/CelluleResultat.h"
 #include "tournament/FichierGrille.h"
 #include "tournament/Resultats.h"
+
+bool SansPartieGrille(const std::string& a) {
+    return a == MarqueExempt || a == MarqueAbsent || a == MarqueAbandon || a == MarqueHorsJeu;
+}
+
+double SommeRonde(const ModulePartage& m, const MSFlexGrid& g, int c) {
+    double s = 0;
+    for (int p = 1; p <= JoueursGrille(m); ++p)
+        if (!SansPartieGrille(g.TextMatrix(p, c - 1))) s += NombreCellule(g.TextMatrix(p, c));
+    return s;
+}
+
+int JoueursEnJeu(const ModulePartage& m, const MSFlexGrid& g, int c) {
+    int k = 0;
+    for (int p = 1; p <= JoueursGrille(m); ++p) k += !SansPartieGrille(g.TextMatrix(p, c - 1));
+    return k;
+}
 
 std::string EnteteAdversaire(int ronde) {
     static const char* const Premieres[] = {" Adv. 1R ", " Adv. 2R ", " Adv. 3R ", " Adv. 4R ", " Adv. 5R ",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Dossiers.h"
+#include "common/Texte.h"
 #include "platform/ImageBmp.h"
 #include "sheets/Impression.h"
 #include "swiss/GrilleSuisse.h"
@@ -58,7 +59,11 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
         return g.TextMatrix(q, 1) + " (" + std::to_string(rq) + ")";
     };
     const int colonne = ColonneAdversaire(r);
-    for (int t = 1; t <= joueurs / 2; ++t) {
+    // Players without a game in the round sit at no table: they follow.
+    for (int k = 1; k <= joueurs && k <= 50; ++k)
+        if (SansPartieGrille(g.TextMatrix(k, colonne))) rang[static_cast<std::size_t>(k)] = 100;
+    const int tables = r >= 1 ? JoueursEnJeu(m, g, colonne + 1) / 2 : joueurs / 2;
+    for (int t = 1; t <= tables; ++t) {
         p.Print();
         int candidat = joueurs;
         for (int k = 1; k <= joueurs; ++k)
@@ -75,6 +80,16 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
         p.Ecrire(w >= 1 && w <= joueurs ? etiquette(w) : "");
         p.Tab(grand ? 59 : 53);
         p.Print(b >= 1 && b <= joueurs ? etiquette(b) : "");
+    }
+    bool entete = false;
+    for (int k = 1; r >= 1 && k <= n && k <= 50; ++k) {
+        const std::string c = g.TextMatrix(k, colonne);
+        if (!SansPartieGrille(c) || c == MarqueHorsJeu) continue;
+        if (!entete) p.Print();
+        entete = true;
+        p.Print();
+        p.Tab(10);
+        p.Print(etiquette(k) + " : " + SansBlancs(c) + (c == MarqueExempt ? " (gagne)" : " (perd par forfait)"));
     }
     TerminerImpression(svc);
 }

@@ -5,11 +5,7 @@
 #include "tournament/CelluleResultat.h"
 
 namespace {
-double SommeColonne_(const ModulePartage& m, const MSFlexGrid& g, int c) {
-    double s = 0;
-    for (int p = 1; p <= JoueursGrille(m); ++p) s += NombreCellule(g.TextMatrix(p, c));
-    return s;
-}
+double SommeColonne_(const ModulePartage& m, const MSFlexGrid& g, int c) { return SommeRonde(m, g, c); }
 }  // namespace
 
 void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
@@ -36,6 +32,7 @@ void TrouverDerniereRonde(ModulePartage& m, const MSFlexGrid& g) {
 bool AnomaliePaires(const ModulePartage& m, const MSFlexGrid& g) {
     const int c = m.ColonneDerniereRonde, joueurs = JoueursGrille(m);
     for (int i = 1; i <= joueurs; ++i) {
+        if (SansPartieGrille(g.TextMatrix(i, c - 1))) continue;
         const int o = NumeroDansCellule(g.TextMatrix(i, c - 1), 5, 3);
         double somme = NombreCellule(g.TextMatrix(i, c));
         if (o >= 1 && o <= joueurs && o != i) somme += NombreCellule(g.TextMatrix(o, c));
@@ -55,7 +52,7 @@ bool AnomalieTotaux(const ModulePartage& m, const MSFlexGrid& g) {
 
 bool RondeIncomplete(const ModulePartage& m, const MSFlexGrid& g) {
     const double s = SommeColonne_(m, g, m.ColonneDerniereRonde);
-    return s > 0 && s != JoueursGrille(m);
+    return s > 0 && s != JoueursEnJeu(m, g, m.ColonneDerniereRonde);
 }
 
 std::string QuestionPaires() {

@@ -46,11 +46,37 @@ std::vector<int> ClasserSuisse(TablesClassement& t, int n) {
     return rang;
 }
 
+bool AvecAbsents(const EntreesAppariement& e) {
+    return std::find(e.horsRonde.begin(), e.horsRonde.end(), true) != e.horsRonde.end();
+}
+
+namespace {
+
+// The pairs of the players of `ordre` (best first, any numbers below the
+// size of dejaJoue), numbered 1 to k for the search and back.
+std::optional<std::vector<Paire>> ApparierParmi(const std::vector<int>& ordre, const Rencontres& dejaJoue,
+                                                int rondesJouees) {
+    const int k = static_cast<int>(ordre.size());
+    if (k == 0) return std::vector<Paire>{};
+    std::vector<int> local(Ix(k));
+    Rencontres d = RencontresVides(k);
+    for (int a = 0; a < k; ++a) {
+        local[Ix(a)] = a + 1;
+        for (int b = 0; b < k; ++b) d[Ix(a + 1)][Ix(b + 1)] = dejaJoue[Ix(ordre[Ix(a)])][Ix(ordre[Ix(b)])];
+    }
+    auto res = ApparierJoueurs(local, d, std::max(1, k - 1 - rondesJouees));
+    if (!res.paires) return std::nullopt;
+    for (auto& p : *res.paires) p = {ordre[Ix(p.choisi - 1)], ordre[Ix(p.adversaire - 1)]};
+    return res.paires;
+}
+
+}  // namespace
+
 AppariementSuisse ApparierSuisse(const EntreesAppariement& e, TablesClassement& t) {
     const EntreesClassement& c = e.classement;
     const int n = std::min(c.serie.n, 50);
     for (int i = 1; i <= n; ++i) {
-        double total = 0;
+        double total = e.pointsSansPartie[Ix(i)];
         for (int j = 1; j <= 50; ++j) total += NombreCellule(c.R(i, j));
         t.TotalPoints[Ix(i)] = total;
     }
@@ -64,6 +90,33 @@ AppariementSuisse ApparierSuisse(const EntreesAppariement& e, TablesClassement& 
     for (int p = 1; p <= n; ++p)
         for (int q = 1; q <= n; ++q) dejaJoue[Ix(p)][Ix(q)] = p != q && SontAdversaires(*c.resultats, p, q);
 
-    a.paires = ApparierJoueurs(ordre, dejaJoue, std::max(1, n - 1 - e.rondesJouees)).paires;
+    if (!AvecAbsents(e)) {
+        // An exempt player of an earlier round has had his round without a
+        // game: the fictitious player is no opponent for him.
+        for (int p = 1; p <= n && c.fictif >= 1 && c.fictif <= n; ++p)
+            if (Ix(p) < e.dejaExempt.size() && e.dejaExempt[Ix(p)] && p != c.fictif)
+                dejaJoue[Ix(p)][Ix(c.fictif)] = dejaJoue[Ix(c.fictif)][Ix(p)] = true;
+        a.paires = ApparierJoueurs(ordre, dejaJoue, std::max(1, n - 1 - e.rondesJouees)).paires;
+        return a;
+    }
+    const auto hors = [&](int p) { return p == c.fictif || (Ix(p) < e.horsRonde.size() && e.horsRonde[Ix(p)]); };
+    const auto exempte = [&](int p) { return Ix(p) < e.dejaExempt.size() && e.dejaExempt[Ix(p)]; };
+    std::erase_if(ordre, hors);
+    if (ordre.size() % 2 != 0) {
+        // From the lowest ranked up: first those never exempt, then the others.
+        for (bool deja : {false, true}) {
+            for (auto it = ordre.rbegin(); it != ordre.rend() && a.exempt == 0; ++it) {
+                if (exempte(*it) != deja) continue;
+                std::vector<int> reste;
+                for (int p : ordre)
+                    if (p != *it) reste.push_back(p);
+                if (AppariementParfaitPossible(reste, dejaJoue)) a.exempt = *it;
+            }
+            if (a.exempt) break;
+        }
+        if (a.exempt == 0) return a;
+        std::erase(ordre, a.exempt);
+    }
+    a.paires = ApparierParmi(ordre, dejaJoue, e.rondesJouees);
     return a;
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "support/TournoiAleatoire.h"
+#include "tournament/AppariementSuisse.h"
 
 namespace {
 
@@ -223,4 +224,83 @@ TEST(Couleurs, RegleDesCouleurs) {
         {2, 0, 1, 2, false},
     };
     for (const auto& c : cas) EXPECT_EQ(ABlancs(c.ecartA, c.ecartB, c.rangA, c.rangB), c.aBlancs) << c.ecartA << " " << c.ecartB;
+}
+
+// With players out of the round: random fields, meetings, absences and
+// earlier exempt players, the Swiss pairing checked against trying every
+// matching. Only players present are paired, none twice and no game again;
+// an odd field leaves exactly one exempt, by the rule; and "no pairing" only
+// when no choice of exempt player lets the others be paired.
+TEST(Appariement, AvecAbsentsProprietesEtRegleDeLExempt) {
+    std::mt19937 gen(23);
+    std::bernoulli_distribution rencontre(0.45), absent(0.25), exempte(0.3);
+    int exempts = 0, sansAppariement = 0;
+    for (int essai = 0; essai < 500; ++essai) {
+        const int reels = std::uniform_int_distribution<int>(3, 11)(gen);
+        const int f = reels % 2, n = reels + f;
+        ResultatsSerie r{};
+        for (int p = 1; p <= n; ++p)
+            for (int q = p + 1; q <= n; ++q)
+                if (rencontre(gen)) {
+                    const bool gagne = rencontre(gen);
+                    r[Ix(p)][Ix(q)] = gagne ? "     2" : "     0";
+                    r[Ix(q)][Ix(p)] = gagne ? "     0" : "     2";
+                }
+        EntreesAppariement e;
+        e.classement.resultats = &r;
+        e.classement.serie = {1, n, true, false};
+        e.classement.fictif = f ? n : 0;
+        e.rondesJouees = 3;
+        e.horsRonde.assign(Ix(n) + 1, false);
+        e.dejaExempt.assign(Ix(n) + 1, false);
+        e.horsRonde[Ix(std::uniform_int_distribution<int>(1, reels)(gen))] = true;  // someone is always out
+        for (int p = 1; p <= reels; ++p) {
+            if (absent(gen)) e.horsRonde[Ix(p)] = true;
+            e.dejaExempt[Ix(p)] = exempte(gen);
+        }
+        TablesClassement t;
+        const AppariementSuisse a = ApparierSuisse(e, t);
+
+        std::vector<int> presents;  // by rank, best first
+        for (int k = 1; k <= n; ++k) {
+            const int p = t.OrdreClassement[Ix(k)];
+            if (p != e.classement.fictif && !e.horsRonde[Ix(p)]) presents.push_back(p);
+        }
+        const auto appariables = [&](int sauf) {
+            std::vector<bool> libre(Ix(n) + 1, false);
+            for (int p : presents) libre[Ix(p)] = p != sauf;
+            Rencontres d = RencontresVides(n);
+            for (int p = 1; p <= n; ++p)
+                for (int q = 1; q <= n; ++q) d[Ix(p)][Ix(q)] = SontAdversaires(r, p, q);
+            return ExisteParEssais(libre, n, d);
+        };
+        // The exempt player the rule names: the lowest ranked never exempt
+        // after whom the others can be paired, else the lowest ranked at all.
+        int attendu = 0;
+        if (presents.size() % 2 != 0)
+            for (bool deja : {false, true})
+                for (auto it = presents.rbegin(); it != presents.rend() && attendu == 0; ++it)
+                    if (e.dejaExempt[Ix(*it)] == deja && appariables(*it)) attendu = *it;
+        const bool existe = presents.size() % 2 != 0 ? attendu != 0 : appariables(0);
+        ASSERT_EQ(a.paires.has_value(), existe) << "essai " << essai;
+        if (!a.paires) {
+            ++sansAppariement;
+            continue;
+        }
+        EXPECT_EQ(a.exempt, attendu);
+        if (a.exempt) ++exempts;
+        std::set<int> vus;
+        for (auto [x, y] : *a.paires) {
+            EXPECT_FALSE(SontAdversaires(r, x, y)) << x << "-" << y << " have met";
+            for (int p : {x, y}) {
+                EXPECT_TRUE(vus.insert(p).second) << p << " paired twice";
+                EXPECT_FALSE(e.horsRonde[Ix(p)]) << p << " is out of the round";
+                EXPECT_NE(p, e.classement.fictif);
+            }
+        }
+        EXPECT_EQ(vus.size() + (a.exempt ? 1 : 0), presents.size());
+        EXPECT_EQ(vus.count(a.exempt), 0u);
+    }
+    EXPECT_GT(exempts, 50);
+    EXPECT_GT(sansAppariement, 0);
 }
