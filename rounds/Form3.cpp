@@ -5,6 +5,7 @@
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "composition/Form9.h"
+#include "rounds/AbandonSerie.h"
 #include "rounds/SaisieResultats.h"
 #include "rounds/SerieUnique.h"
 #include "rounds/TableRondes.h"
@@ -49,6 +50,7 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command2.Caption = "Imprime toutes les rondes";
     Command20.Caption = " Imprime la ronde choisie ";
     Command18.Caption = "Remplir les tableaux d'affichage";
+    FinChoixAbandon();
     for (int k = 1; k <= 12; ++k) {
         CommandButton* b = BoutonSerie(k);
         const std::string rang = Ordinal(k);
@@ -83,6 +85,7 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command2.Click = [this] { Command2_Click(); };
     Command20.Click = [this] { Command20_Click(); };
     Command18.Click = [this] { Command18_Click(); };
+    Command21.Click = [this] { Command21_Click(); };
     Click = [this] { EnregistrerSerieAffichee(); };
     // The background picture covers the whole window: a click on it is a click on the window.
     Image1.Click = [this] { EnregistrerSerieAffichee(); };
@@ -177,6 +180,11 @@ void Form3::Disposer() {
         Command7.Top = Command6.Top;
     }
     for (CommandButton* b : {&Command2, &Command20, &Command6, &Command7, &Command19}) PoliceArial(*b, 9 * E, true, true);
+    // Left of the grid, level with the first series button: the space there is free at every size.
+    Command21.Width = Command4.Width, Command21.Height = Command1.Height;
+    Command21.Left = MSFlexGrid1.Left - Command21.Width - 200 * E, Command21.Top = Command4.Top;
+    PoliceArial(Command21, 9 * E, true, true);
+    Command21.Visible = TailleBerger(n_);
 }
 
 void Form3::PreparerGrille() {
@@ -267,7 +275,9 @@ void Form3::Affichage() {
     CreerDossier(DossierDonnees(m_.NomTournoi));
     LireResultats(m_);
     serie_ = m_.SerieCourante;
-    RemplirTableRondes(MSFlexGrid1, m_, n_, 1, n_ - 1, serie_, m_.DecalageAffichage);
+    decalage_ = m_.DecalageAffichage;
+    FinChoixAbandon();
+    RemplirTableRondes(MSFlexGrid1, m_, n_, 1, n_ - 1, serie_, decalage_);
 }
 
 BilanEnregistrement Form3::EnregistrerResultatsSerie(const std::function<bool()>& accepterEcrasement) {
@@ -351,6 +361,14 @@ void Form3::SerieChoisie(int k) {
 }
 
 void Form3::MSFlexGrid1_Click() {
+    if (choixAbandon_) {
+        FinChoixAbandon();
+        const int joueur = JoueurDeLaCellule(n_, MSFlexGrid1.Row(), MSFlexGrid1.Col());
+        if (joueur != 0) {
+            AbandonChoisi(joueur);
+            return;
+        }
+    }
     const SuiteClic suite = CliquerGrilleRondes(m_, MSFlexGrid1, n_);
     if (suite.choixRonde) Command20.Caption = suite.legendeImpression;
     if (suite.sansTable) {

@@ -69,6 +69,8 @@ public:
     CommandButton Command2{*this, "Command2"};
     CommandButton Command20{*this, "Command20"};
     CommandButton Command18{*this, "Command18"};
+    // A player leaves: the next click on his name fills his games not played.
+    CommandButton Command21{*this, "Command21"};
 
     // The twelve series buttons, series 1 to 12.
     CommandButton* BoutonSerie(int k);
@@ -96,6 +98,10 @@ private:
     void MSFlexGrid1_Click();
     void Text1_Change();
     bool AccepterEcrasement();
+    // A player's withdrawal (Form3Abandon.cpp).
+    void Command21_Click();
+    void AbandonChoisi(int joueur);
+    void FinChoixAbandon();
     // The round sheets (Form3Feuilles.cpp).
     int RondeChoisie() const;  // the round whose heading row was chosen, 0 for none
     void Command20_Click();
@@ -106,6 +112,8 @@ private:
     int serie_ = 0;
     int n_ = 0;
     int lignes_ = 0;
+    int decalage_ = 0;  // the series' first item of TableJoueurs, less 1
+    bool choixAbandon_ = false;  // Command21 was clicked: a name cell names the player who leaves
     bool majuscules_ = false;  // Text1 is being upper-cased: its change is already handled
     bool avertissement_ = false;  // a failed save was told and no save has succeeded since
     bool ecrasementRefuse_ = false;  // the organiser kept an unreadable "Résultats": entries do not ask again

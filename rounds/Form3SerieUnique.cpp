@@ -9,6 +9,8 @@ void Form3::AfficherSerieUnique() {
     Command4.Visible = false;
     Command5.Visible = false;
     serie_ = m_.SerieCourante;
+    decalage_ = 0;
+    FinChoixAbandon();
     // n_ is the table of the field, an odd field counting its fictitious player.
     switch (n_) {
     case 2:

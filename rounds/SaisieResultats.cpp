@@ -32,6 +32,17 @@ Resultat Lire(const std::string& contenu) {
     return r;
 }
 
+// Writes a read result into cell (ligne, colonne), the current cell, as the
+// box typed it and, with `complement`, the opponent's cell the complement:
+// an emptied box empties the game, rather than give the opponent a win.
+void Ecrire(MSFlexGrid& g, int ligne, int colonne, const Resultat& r, bool complement) {
+    g.SetRow(ligne);
+    g.SetCol(colonne);
+    g.SetText(r.texte.empty() ? "" : "   " + r.texte);
+    if (!complement) return;
+    g.SetTextMatrix(ligne, colonne == 2 ? 3 : 2, r.texte.empty() ? "" : "   " + std::to_string(2 - r.valeur) + r.lettre);
+}
+
 void ChoixRonde(ModulePartage& m, int n, int ligne, SuiteClic& suite) {
     m.PlanchesParRonde = (n + 1) / 2;
     m.LignesParRonde = m.PlanchesParRonde + 1;
@@ -100,12 +111,7 @@ IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::st
     issue.majuscules = Majuscules(contenu);
     if (m.DerniereTouche != AucuneTouche) {
         issue.grilleModifiee = true;
-        g.SetText(r.texte.empty() ? "" : "   " + r.texte);
-        if (!m.ResultatsManuels) {
-            // An emptied box empties the game, rather than give the opponent a win.
-            const std::string complement = r.texte.empty() ? "" : "   " + std::to_string(2 - r.valeur) + r.lettre;
-            g.SetTextMatrix(ligne, colonne == 2 ? 3 : 2, complement);
-        }
+        Ecrire(g, ligne, colonne, r, !m.ResultatsManuels);
     }
     const double a = ValeurNumerique(g.TextMatrix(ligne, 2)), b = ValeurNumerique(g.TextMatrix(ligne, 3));
     if (a + b > 2) {
@@ -116,3 +122,5 @@ IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::st
     }
     return issue;
 }
+
+void EcrireForfait(MSFlexGrid& g, int ligne, int colonne) { Ecrire(g, ligne, colonne, Lire("0F"), true); }

@@ -29,5 +29,8 @@ struct IssueSaisie {
 // followed by one letter ("F" a forfeit); a letter alone counts 0; an emptied
 // box empties the result. The cell reads three blanks then the result.
 IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::string& contenu);
+// Cell (ligne, colonne) of a board row gets a loss by forfeit and the
+// opponent's cell the win, exactly as automatic entry writes "0F" typed there.
+void EcrireForfait(MSFlexGrid& g, int ligne, int colonne);
 // The target is forgotten (a load, a change of series).
 void OublierCible(ModulePartage& m);
