@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kNoms[] = {
     "Mémoires", "Résultats", "Constitution", "NombredeRondes", "Grille", "NuméroJoueurs", "NomDesSéries",
     "NomsSériesPerso", "CONSTITUTION des SERIES.Doc", "LISTE des INSCRITS.Doc", "CLASSEMENTS.xlsx",
-    "AFFICHAGE_des_RONDES.xlsx",
+    "AFFICHAGE_des_RONDES.xlsx", "Absences",
 };
 
 // The printed sheets kept as files, and those that end in a number.

@@ -24,7 +24,7 @@ TEST(ViderDonnees, SeulsLesFichiersDuProgrammeSontEffaces) {
         "RESULTATS de la Série12.doc", "CLASSEMENTS.xlsx", "AFFICHAGE_des_RONDES.xlsx", "résultats",
         "Fiches des joueurs.pdf", "Fiches des joueurs (2).pdf", "Liste des inscrits.pdf", "Appariements (13).pdf",
         "Composition des séries.pdf", "Ronde 4.pdf", "Toutes les rondes (3).pdf", "Classement série 2.pdf",
-        ".Mémoires.tmp-Ab12Cd",
+        ".Mémoires.tmp-Ab12Cd", "Absences",
     };
     const char* gardes[] = {
         "NomDesSéries", "NomsSériesPerso", "photo du podium.jpg", "Mes notes.txt", "Mémoires.bak",
