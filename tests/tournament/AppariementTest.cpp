@@ -304,3 +304,31 @@ TEST(Appariement, AvecAbsentsProprietesEtRegleDeLExempt) {
     EXPECT_GT(exempts, 50);
     EXPECT_GT(sansAppariement, 0);
 }
+
+// With nobody out of the round the pairing is the ordinary one, the
+// fictitious player included; but a player exempt in an earlier round does
+// not get the fictitious player as well while another can.
+TEST(Appariement, ExemptDejaPasContreLeJoueurFictif) {
+    ResultatsSerie r{};
+    EntreesAppariement e;
+    e.classement.resultats = &r;
+    e.classement.serie = {1, 6, true, false};
+    e.classement.fictif = 6;
+    e.rondesJouees = 1;
+    TablesClassement t;
+    const auto contreFictif = [](const AppariementSuisse& a) {
+        for (auto [x, y] : *a.paires)
+            if (x == 6 || y == 6) return x == 6 ? y : x;
+        return 0;
+    };
+    const AppariementSuisse avant = ApparierSuisse(e, t);
+    ASSERT_TRUE(avant.paires);
+    const int p = contreFictif(avant);
+    ASSERT_NE(p, 0);
+    e.dejaExempt.assign(7, false);
+    e.dejaExempt[Ix(p)] = true;
+    const AppariementSuisse apres = ApparierSuisse(e, t);
+    ASSERT_TRUE(apres.paires);
+    EXPECT_NE(contreFictif(apres), p);
+    EXPECT_EQ(apres.exempt, 0);
+}
