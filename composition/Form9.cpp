@@ -472,6 +472,7 @@ void Form9::Command7_Click() {
     const EtatTableaux etat = RemplirTableauxSeries(m_, MSFlexGrid1);
     if (etat == EtatTableaux::Rempli) {
         Svc().Beep();
+        Annoncer(AvisTableauxRemplis());
         return;
     }
     m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + MessageTableaux(etat, m_.TailleSerieChoisie) + "\r\r" +

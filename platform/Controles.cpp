@@ -3,6 +3,7 @@
 #include "common/Dossiers.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
+#include "platform/Services.h"
 
 Controle::Controle(Fenetre& fenetre, std::string nom, GenreControle genre, Controle* conteneur)
     : fenetre_(fenetre), nom_(std::move(nom)), genre_(genre), conteneur_(conteneur) {
@@ -12,16 +13,38 @@ Controle::Controle(Fenetre& fenetre, std::string nom, GenreControle genre, Contr
 void Controle::SetFocus() { fenetre_.App().DonnerFocus(this); }
 bool Controle::AFocus() const { return fenetre_.App().Focus() == this; }
 
+namespace {
+// A sheet that an action of the user sent to a printer is told in the window,
+// whichever window printed it: a printer may stand in another room.
+class EnvoisSuivis {
+public:
+    explicit EnvoisSuivis(Fenetre& f) : fenetre_(f), envois_(f.Svc().Printer().EnvoisImprimante()) {}
+    ~EnvoisSuivis() {
+        const Imprimante& p = fenetre_.Svc().Printer();
+        if (p.EnvoisImprimante() != envois_) fenetre_.Annoncer(p.DernierEnvoi());
+    }
+    EnvoisSuivis(const EnvoisSuivis&) = delete;
+    EnvoisSuivis& operator=(const EnvoisSuivis&) = delete;
+
+private:
+    Fenetre& fenetre_;
+    unsigned envois_;
+};
+}  // namespace
+
 void Controle::UtilisateurClique() {
+    EnvoisSuivis suivi(fenetre_);
     if (Enabled) Appeler(Click);
 }
 
 void Controle::UtilisateurDoubleClique() {
+    EnvoisSuivis suivi(fenetre_);
     if (Enabled) Appeler(DblClick);
 }
 
 int Controle::UtilisateurTouche(int keyCode, int shift, int keyAscii) {
     if (!Enabled) return 0;
+    EnvoisSuivis suivi(fenetre_);
     if (KeyDown) KeyDown(keyCode, shift);
     if (keyAscii != 0 && KeyPress) KeyPress(keyAscii);
     return keyAscii;

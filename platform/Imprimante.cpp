@@ -202,5 +202,12 @@ std::string Imprimante::EndDoc() {
     // A new page asked for last, with nothing on it, is no sheet of paper.
     while (!document.pages.empty() && document.pages.back().articles.empty()) document.pages.pop_back();
     if (document.pages.empty()) return {};
-    return sortie_->Imprimer(document);
+    std::string raison = sortie_->Imprimer(document);
+    if (raison.empty()) {
+        if (const std::string imprimante = sortie_->ImprimanteUtilisee(); !imprimante.empty()) {
+            ++envois_;
+            dernierEnvoi_ = "La feuille « " + document.nom + " » est envoyée à l'imprimante « " + imprimante + " ».";
+        }
+    }
+    return raison;
 }

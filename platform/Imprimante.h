@@ -76,6 +76,9 @@ class SortieImprimante {
 public:
     virtual ~SortieImprimante() = default;
     virtual std::string Imprimer(const DocumentImprime& document) = 0;
+    // The printer that the last document printed went to; "" when it went
+    // elsewhere (a PDF, which tells where it is itself).
+    virtual std::string ImprimanteUtilisee() const { return {}; }
 };
 
 class Imprimante {
@@ -135,6 +138,11 @@ public:
     // return to their defaults; the orientation stays.
     std::string EndDoc();
 
+    // Documents handed to a real printer so far, and the words that tell
+    // the last of them ("" before any).
+    unsigned EnvoisImprimante() const { return envois_; }
+    const std::string& DernierEnvoi() const { return dernierEnvoi_; }
+
 private:
     void Ouvrir();
     PageImprimee& Page() { return document_.pages.back(); }
@@ -146,6 +154,8 @@ private:
     bool ouvert_ = false;
     std::function<void()> siInterrompu_;
     int orientation_ = OrientationPortrait;
+    unsigned envois_ = 0;
+    std::string dernierEnvoi_;
 };
 
 // Gives the printer `police` for the life of this object, then its own font

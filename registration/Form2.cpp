@@ -532,18 +532,28 @@ bool Form2::RetirerJoueur() {
     return true;
 }
 
+namespace {
+std::string AvisRetrait(const std::string& nom) {
+    return "L'inscription de « " + SansBlancs(nom) + " » est supprimée du tournoi.";
+}
+}  // namespace
+
 void Form2::SupprimerInscription() {
+    const std::string nom = Text1.Text();
     if (!RetirerJoueur()) return;
     for (auto* t : {&Text1, &Text2, &Text3}) t->SetText("");
     RafraichirListe();
     Svc().Beep();
+    Annoncer(AvisRetrait(nom));
 }
 
 void Form2::SupprimerDepuisLaListeDesLicencies() {
+    const std::string nom = Text1.Text();
     if (!RetirerJoueur()) return;
     auto& nouvelle = static_cast<Form2&>(App().Recharger(CodeFenetre));
     for (auto* t : {&nouvelle.Text1, &nouvelle.Text2, &nouvelle.Text3}) t->SetText("");
     nouvelle.Svc().Beep();
+    nouvelle.Annoncer(AvisRetrait(nom));
 }
 
 void Form2::List1_Click() {

@@ -43,6 +43,7 @@ void Form3::Command18_Click() {
     const EtatTableaux etat = RemplirTableauxSerieUnique(m_, MSFlexGrid1, n_);
     if (etat == EtatTableaux::Rempli) {
         Svc().Beep();
+        Annoncer(AvisTableauxRemplis());
         return;
     }
     m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + MessageTableaux(etat, CodeSerieUnique) + "\r\r" +

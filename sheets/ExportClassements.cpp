@@ -112,7 +112,7 @@ bool GrandeSuisseMixte(ModulePartage& m, MSFlexGrid&, Services& svc) {
 bool Transferer(ModulePartage& m, MSFlexGrid& g, Services& svc) {
     switch (CasDExport(m)) {
         case CasExport::SuisseSeule:
-            return EnPlace(m, svc, 30, 1, [&](ClasseurXlsx& c) { EcrireSuisseSeule(c, m, g); });
+            return EnPlace(m, svc, 30, FeuilleDExport(m), [&](ClasseurXlsx& c) { EcrireSuisseSeule(c, m, g); });
         case CasExport::GrandeSuisseSeule: {
             auto modele = OuvrirModele(svc, NomModeleSuisseIntegral());
             if (!modele) return false;
@@ -124,9 +124,9 @@ bool Transferer(ModulePartage& m, MSFlexGrid& g, Services& svc) {
         case CasExport::SuisseMixte:
             // The Swiss window sets TailleSerie to its own field: the workbook's
             // template is that of the series size chosen at registration.
-            return EnPlace(m, svc, m.TailleSerieChoisie, 13, [&](ClasseurXlsx& c) { EcrireSuisseMixte(c, m, g); });
+            return EnPlace(m, svc, m.TailleSerieChoisie, FeuilleDExport(m), [&](ClasseurXlsx& c) { EcrireSuisseMixte(c, m, g); });
         case CasExport::ToutesRondes:
-            return EnPlace(m, svc, CodeFormat(m), m.SerieCourante, [&](ClasseurXlsx& c) { EcrireToutesRondes(c, m, g); });
+            return EnPlace(m, svc, CodeFormat(m), FeuilleDExport(m), [&](ClasseurXlsx& c) { EcrireToutesRondes(c, m, g); });
     }
     return false;
 }
@@ -139,6 +139,19 @@ CasExport CasDExport(const ModulePartage& m) {
         return m.NombreJoueursSuisse > 24 ? CasExport::GrandeSuisseMixte : CasExport::SuisseMixte;
     return CasExport::ToutesRondes;
 }
+
+int FeuilleDExport(const ModulePartage& m) {
+    switch (CasDExport(m)) {
+        case CasExport::SuisseSeule:
+        case CasExport::GrandeSuisseSeule: return 1;
+        case CasExport::GrandeSuisseMixte: return 14;
+        case CasExport::SuisseMixte: return 13;
+        case CasExport::ToutesRondes: break;
+    }
+    return m.SerieCourante;
+}
+
+std::string NomClasseurClassements() { return NomClasseur; }
 
 bool TransfererVersExcel(ModulePartage& m, MSFlexGrid& grille, Services& svc) {
     svc.Sablier(true);

@@ -107,6 +107,11 @@ std::string NomSansEtiquette(std::string_view cellule) {
     return Gauche(cellule.substr(i), 30);
 }
 
+std::string AvisTableauxRemplis() {
+    return "Tableaux d'affichage des rondes remplis dans le classeur « " + std::string(NomClasseur) +
+           " » (dossier « Données » du tournoi).";
+}
+
 std::string MessageTableaux(EtatTableaux etat, int tailleSerie) {
     const std::string modele = NomModeleTableaux(tailleSerie);
     switch (etat) {

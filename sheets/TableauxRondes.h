@@ -34,5 +34,8 @@ EtatTableaux RemplirTableauxSerieUnique(const ModulePartage& m, const MSFlexGrid
 // parentheses, blanks), cut to 30 characters.
 std::string NomSansEtiquette(std::string_view cellule);
 
+// The notice of a fill that was made: where the workbook went.
+std::string AvisTableauxRemplis();
+
 // The message for a fill that failed ("" for one that was made).
 std::string MessageTableaux(EtatTableaux etat, int tailleSerie);

@@ -79,7 +79,11 @@ Form11::Form11(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command4.Click = [this] { App().Quitter(); };
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
-    Command7.Click = [this] { TransfererVersExcel(m_, MSFlexGrid1, Svc()); };
+    Command7.Click = [this] {
+        if (TransfererVersExcel(m_, MSFlexGrid1, Svc()))
+            Annoncer("Classement transféré dans le classeur « " + NomClasseurClassements() + " », feuille " +
+                     std::to_string(FeuilleDExport(m_)) + " (dossier « Données » du tournoi).");
+    };
     Command8.Click = [this] { Command8_Click(); };
     Label1.Click = [this] { Label1_Click(); };
     Label2.Click = [this] {

@@ -223,13 +223,17 @@ SortieQt::SortieQt(std::function<void(const std::string&)> signaler, std::shared
       visionneuse_(visionneuse ? std::move(visionneuse) : std::make_shared<VisionneuseBureau>()) {}
 
 std::string SortieQt::Imprimer(const DocumentImprime& document) {
+    utilisee_.clear();
     if (document.pages.empty()) return "";
     std::string raisonImprimante;
     // Asking the print server costs a round trip: once per run.
     if (!imprimante_) imprimante_ = QPrinterInfo::defaultPrinter();
     if (!imprimante_->isNull()) {
         raisonImprimante = RendreSurImprimante(document, *imprimante_);
-        if (raisonImprimante.empty()) return "";
+        if (raisonImprimante.empty()) {
+            utilisee_ = U(imprimante_->printerName());
+            return "";
+        }
     }
     // No printer (or one that failed): the sheet goes to a PDF of its own,
     // beside the earlier ones.

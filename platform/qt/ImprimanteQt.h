@@ -72,11 +72,13 @@ public:
     explicit SortieQt(std::function<void(const std::string&)> signaler = {},
                       std::shared_ptr<Visionneuse> visionneuse = nullptr);
     std::string Imprimer(const DocumentImprime& document) override;
+    std::string ImprimanteUtilisee() const override { return utilisee_; }
 
 private:
     std::function<void(const std::string&)> signaler_;
     std::shared_ptr<Visionneuse> visionneuse_;
     std::optional<QPrinterInfo> imprimante_;
+    std::string utilisee_;
 };
 
 // The PDF of the document's pages at that path; "" or what went wrong

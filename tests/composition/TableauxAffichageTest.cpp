@@ -15,6 +15,7 @@ TEST_F(TableauxAffichage, LaPremiereRondeDeChaqueSerieEtLeBip) {
     const int bips = services.bips;
     f->Command7.UtilisateurClique();
     EXPECT_EQ(services.bips, bips + 1);
+    EXPECT_NE(f->Avis().find("« AFFICHAGE_des_RONDES.xlsx »"), std::string::npos);
     EXPECT_EQ(CodeComposition(m), 8);  // the composition was saved first
     auto c = ClasseurXlsx::Ouvrir(CheminTableauxRondes("Open"));
     ASSERT_TRUE(c);
@@ -33,6 +34,7 @@ TEST_F(TableauxAffichage, UnModeleManquantEstSignaleSansBip) {
     const int bips = services.bips;
     f->Command7.UtilisateurClique();
     EXPECT_EQ(services.bips, bips);
+    EXPECT_EQ(f->RevisionAvis(), 0u);
     EXPECT_NE(services.boites.back().texte.find("« TB_4.xlsx » est introuvable"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(CheminTableauxRondes("Open")));
 }

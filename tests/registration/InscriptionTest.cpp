@@ -381,6 +381,7 @@ TEST_F(Inscription, RetraitReclasseEtGardeLeChampLicence) {
     const int bips = svc.bips;
     f.Command5.UtilisateurClique();
     EXPECT_EQ(svc.bips, bips + 1);
+    EXPECT_EQ(f.Avis(), "L'inscription de « Albert » est supprimée du tournoi.");
     EXPECT_EQ(f.Text1.Text() + f.Text2.Text() + f.Text3.Text(), "");
     EXPECT_EQ(f.Text10.Text(), "123");
     ASSERT_EQ(f.List1.ListCount(), 1);
@@ -398,6 +399,7 @@ TEST_F(Inscription, RetraitDansUnTournoiComposeDemande) {
     svc.Repondre(Msg::No);
     f.Command5.UtilisateurClique();
     EXPECT_TRUE(Existe(Tournoi() / "Albert"));
+    EXPECT_EQ(f.Avis(), "") << "nothing removed, nothing claimed";
     EXPECT_EQ(m.TableJoueurs[1].EnTexte(), "Ancien");
     // The question tells that the results go too, as they do.
     EXPECT_EQ(svc.boites.back().texte,
@@ -426,6 +428,7 @@ TEST_F(Inscription, ToucheSupprDansLaListeDesLicenciesRechargeLaFenetre) {
     Form2& g = Fenetre2();
     EXPECT_NE(&g, &f);
     EXPECT_EQ(svc.bips, bips + 1);
+    EXPECT_EQ(g.Avis(), "L'inscription de « Albert » est supprimée du tournoi.") << "told in the window reloaded";
     EXPECT_EQ(g.Text1.Text() + g.Text2.Text() + g.Text3.Text(), "");
     EXPECT_FALSE(g.Label17.Visible);
     EXPECT_EQ(g.List1.ListCount(), 1);

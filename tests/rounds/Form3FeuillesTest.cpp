@@ -95,8 +95,12 @@ TEST_F(EnvironnementRondes, ToutesLesRondes) {
     EXPECT_TRUE(Contient(p2, f.Label1.Caption));
     EXPECT_EQ(m.FormeAppelante, 3);
     EXPECT_EQ(m.FormeAppelantePrecedente, 9);
+    EXPECT_EQ(f.RevisionAvis(), 0u) << "a sheet gone to a PDF says where it is itself";
+    // A sheet sent to a printer is told in the window.
+    svc.imprimante->imprimante = "Salle B";
     f.Command2.UtilisateurClique();
     EXPECT_EQ(svc.imprimante->documents.size(), 2u);
+    EXPECT_EQ(f.Avis(), "La feuille « " + svc.imprimante->documents[1].nom + " » est envoyée à l'imprimante « Salle B ».");
     EXPECT_EQ(m.FormeAppelante, 3);
     EXPECT_EQ(m.FormeAppelantePrecedente, 9);
     EXPECT_TRUE(svc.boites.empty());
@@ -107,12 +111,14 @@ TEST_F(EnvironnementRondes, UneImprimanteEnPanneEstSignalee) {
     Tournoi(6, 1, 1);
     Form3& f = Ouvrir();
     svc.imprimante->panne = "plus de papier";
+    svc.imprimante->imprimante = "Salle B";
     svc.Repondre(Msg::OK);
     f.Command2.UtilisateurClique();
     ASSERT_EQ(svc.boites.size(), 1u);
     EXPECT_NE(svc.boites[0].texte.find("plus de papier"), std::string::npos);
     EXPECT_TRUE(fs::exists(Donnees() / "Résultats"));
     EXPECT_EQ(svc.bips, 0);
+    EXPECT_EQ(f.RevisionAvis(), 0u);
 }
 
 // The single series' workbook: one sheet per round, the names without
@@ -126,6 +132,8 @@ TEST_F(EnvironnementRondes, LesTableauxDeLaSerieUnique) {
     f.Command18.UtilisateurClique();
     EXPECT_EQ(svc.bips, 1);
     EXPECT_TRUE(svc.boites.empty());
+    EXPECT_EQ(f.Avis(), AvisTableauxRemplis());
+    EXPECT_NE(f.Avis().find("« AFFICHAGE_des_RONDES.xlsx »"), std::string::npos);
     auto c = ClasseurXlsx::Ouvrir(Donnees() / "AFFICHAGE_des_RONDES.xlsx");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->LireCellule(1, 2, 1), "Open");
@@ -146,6 +154,7 @@ TEST_F(EnvironnementRondes, LesTableauxDeLaSerieUnique) {
     svc.Repondre(Msg::OK);
     f.Command18.UtilisateurClique();
     EXPECT_EQ(svc.bips, 1);
+    EXPECT_EQ(f.RevisionAvis(), 1u);
     ASSERT_EQ(svc.boites.size(), 1u);
     EXPECT_NE(svc.boites[0].texte.find("« TB_UN.xlsx » est introuvable"), std::string::npos);
     EXPECT_FALSE(fs::exists(Donnees() / "AFFICHAGE_des_RONDES.xlsx"));

@@ -29,6 +29,7 @@ TEST_F(ExportFenetre, LaSerieMontreeVaDansSaFeuille) {
     Cliquer(f.Command7);
     EXPECT_EQ(services.bips, bips + 1);
     EXPECT_TRUE(services.boites.empty());
+    EXPECT_EQ(f.Avis(), "Classement transféré dans le classeur « CLASSEMENTS.xlsx », feuille 2 (dossier « Données » du tournoi).");
     EXPECT_FALSE(services.sablier);
     const MSFlexGrid& g = Fenetre11().MSFlexGrid1;
     auto c = Classeur();
@@ -53,6 +54,7 @@ TEST_F(ExportFenetre, GrandeSerieSuisseSeule) {
     Form11& f = Ouvrir();
     Cliquer(f.Command7);
     EXPECT_TRUE(services.boites.empty());
+    EXPECT_NE(f.Avis().find("« CLASSEMENTS.xlsx », feuille 1 "), std::string::npos);
     auto c = Classeur();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->NombreFeuilles(), 1) << "the filled copy of the large Swiss template";
@@ -62,6 +64,17 @@ TEST_F(ExportFenetre, GrandeSerieSuisseSeule) {
     EXPECT_EQ(c->LireCellule(1, 9, 4), "2");
     EXPECT_EQ(c->LireCellule(1, 9, 24), "2");
     EXPECT_EQ(m.TableJoueurs[3 * 32 - 2].EnTexte(), "XXX ");
+}
+
+// A transfer that fails keeps its box, and claims nothing.
+TEST_F(ExportFenetre, UnEchecNAnnonceRien) {
+    Tournoi(3, 4);
+    std::filesystem::remove(dossier.Programme() / "Classements4.xlsx");
+    Form11& f = Ouvrir();
+    services.Repondre(Msg::OK);
+    Cliquer(f.Command7);
+    ASSERT_EQ(services.boites.size(), 1u);
+    EXPECT_EQ(f.Avis(), "");
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ public:
         documents.push_back(document);
         return "";
     }
+    std::string ImprimanteUtilisee() const override { return imprimante; }
     std::vector<DocumentImprime> documents;
     std::string panne;
+    // A printer's name: the documents reach that printer rather than a PDF.
+    std::string imprimante;
 };
 
 class ServicesTest : public Services {
