@@ -461,7 +461,7 @@ void Form9::Command5_Click() {
     Command4.Visible = false;
     Command5.Visible = false;
     m_.NumerotationManuelle = false;
-    App().Recharger(CodeFenetre);
+    App().Recharger(CodeFenetre).Annoncer("Numérotation enregistrée dans le dossier « Données » du tournoi.");
 }
 
 void Form9::Command7_Click() {

@@ -391,7 +391,10 @@ void Form3::Text1_Change() {
         Text1.SetText(issue.majuscules);
         majuscules_ = false;
     }
-    if (issue.bip) Svc().Beep();
+    if (issue.bip) {
+        Svc().Beep();
+        Annoncer(AvisSaisie(issue));
+    }
     // On disk before the next key: a crash or a power cut loses no result shown.
     if (issue.grilleModifiee) EnregistrerSerieAffichee(Signalement::UneFois);
 }

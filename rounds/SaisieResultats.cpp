@@ -117,10 +117,17 @@ IssueSaisie SaisirResultat(ModulePartage& m, MSFlexGrid& g, int n, const std::st
     if (a + b > 2) {
         g.SetTextMatrix(ligne, 2, "");
         g.SetTextMatrix(ligne, 3, "");
-        issue.bip = true;
+        issue.bip = issue.efface = true;
         issue.grilleModifiee = true;
     }
     return issue;
 }
 
 void EcrireForfait(MSFlexGrid& g, int ligne, int colonne) { Ecrire(g, ligne, colonne, Lire("0F"), true); }
+
+std::string AvisSaisie(const IssueSaisie& issue) {
+    if (!issue.bip) return {};
+    if (issue.efface) return "Les deux résultats de la partie font plus de 2 points : la partie est effacée.";
+    return "Une case de résultat prend 0, 1 ou 2, suivi au besoin d'une lettre (2F, 0F : forfait) ; "
+           "une lettre seule compte 0.";
+}

@@ -22,9 +22,12 @@ SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n);
 
 struct IssueSaisie {
     bool bip = false;         // refused, or a pair adding up to more than 2 (emptied)
+    bool efface = false;      // the pair added up to more than 2: both emptied
     std::string majuscules;   // the text box's content as it must now read
     bool grilleModifiee = false;  // a result cell was written or emptied: the grid is to be saved
 };
+// What the window says beside the beep of a refused entry or an emptied pair.
+std::string AvisSaisie(const IssueSaisie& issue);
 // The text box now holds `contenu`. A result is a digit 0, 1 or 2, optionally
 // followed by one letter ("F" a forfeit); a letter alone counts 0; an emptied
 // box empties the result. The cell reads three blanks then the result.

@@ -467,6 +467,8 @@ void Form20::Text1_Change() {
     if (c % 2 == 0) {
         if (!AdversaireAccepte(u, p, joueurs)) {
             Svc().Beep();
+            Annoncer("Une case d'adversaire prend le numéro d'un autre joueur de la série, de 1 à " +
+                     std::to_string(joueurs) + ".");
             return;
         }
         MSFlexGrid1.SetTextMatrix(p, c, (m_.NombreJoueursSuisse + 1 < 10 ? " N°  " : " N° ") + u);
@@ -475,6 +477,7 @@ void Form20::Text1_Change() {
     }
     if (!ResultatAccepte(u) || SansPartieGrille(MSFlexGrid1.TextMatrix(p, c - 1))) {
         Svc().Beep();
+        Annoncer("Une case de résultat prend 0, 1 ou 2, suivi au besoin d'une lettre (2F, 0F : forfait).");
         return;
     }
     const std::string cellule = "     " + u;
@@ -538,6 +541,8 @@ void Form20::Command2_Click() {
     if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
     if (Enregistrer()) {
         const IssueAppariementSuisse issue = ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2);
+        if (issue == IssueAppariementSuisse::RienAApparier && m_.ColonneRondeSuivante != 0)
+            Annoncer("Toutes les rondes prévues sont déjà appariées : il ne reste aucune ronde à apparier.");
         if (issue == IssueAppariementSuisse::AucunAppariement) SignalerAucunAppariement();
         // The pairing shown is on disk at once, not only at the next save.
         if (issue == IssueAppariementSuisse::Apparie) Enregistrer(Occasion::Saisie);

@@ -247,6 +247,7 @@ TEST_F(Manuelle, AfficherPuisEnregistrerEtRelire) {
     // The window came back on the saved composition: no question, no buttons.
     Form9* g = app.Trouver<Form9>(9);
     ASSERT_TRUE(g && g != f);
+    EXPECT_EQ(g->Avis(), "Numérotation enregistrée dans le dossier « Données » du tournoi.");
     EXPECT_FALSE(g->Command4.Visible);
     EXPECT_FALSE(g->Command5.Visible);
     EXPECT_EQ(Noms(*g, 2, 9), NomsDe({8, 7, 6, 5, 4, 3, 2, 1}));
@@ -276,6 +277,7 @@ TEST_F(Manuelle, NonOuAnnulerNAppliquePasDeuxFois) {
     f->Command5.UtilisateurClique();
     EXPECT_EQ(Noms(*f, 2, 5), NomsDe({4, 1, 2, 3}));
     rienNEstEcrit();
+    EXPECT_EQ(f->Avis(), "");
     for (int p = 0; p < 4; ++p) Taper(*f, 2 + p, std::to_string(4 - p));
     services.Repondre(Msg::Cancel);
     f->Command5.UtilisateurClique();

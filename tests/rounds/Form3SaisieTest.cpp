@@ -33,6 +33,10 @@ TEST_P(Form3Saisie, ClicsEtTouches) {
     EXPECT_EQ(g.TextMatrix(7, 2), c.blancs);
     EXPECT_EQ(g.TextMatrix(7, 3), c.noirs);
     EXPECT_EQ(svc.bips, c.bips);
+    // Each beep is said in the window: which entries the cell takes, or the pair emptied.
+    const bool efface = std::string(c.nom) == "ManuelSommeTropGrande";
+    if (c.bips == 0) EXPECT_EQ(f.Avis(), "");
+    else EXPECT_NE(f.Avis().find(efface ? "la partie est effacée" : "prend 0, 1 ou 2"), std::string::npos) << f.Avis();
     // Whatever was typed, only this board's cells changed.
     EXPECT_EQ(g.TextMatrix(8, 2), "");
     EXPECT_EQ(g.TextMatrix(6, 0), " 2ème Ronde ");

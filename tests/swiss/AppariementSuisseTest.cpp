@@ -61,10 +61,15 @@ TEST_F(SerieSuisseTest, AppariementsDesRondesSuivantesAvecUnJoueurFictif) {
     for (int r = 1; r <= 5; ++r) {
         Jouer(f, r, r % 2 ? "2" : "1");
         f->Command2.UtilisateurClique();
-        if (r < 5) VerifierRonde(f, m, r + 1);
+        if (r < 5) {
+            VerifierRonde(f, m, r + 1);
+            EXPECT_EQ(f->Avis(), "") << r;
+        }
     }
-    // Once round 5, the last one, has results, nothing more is paired.
+    // Once round 5, the last one, has results, nothing more is paired: the
+    // window says so.
     EXPECT_TRUE(svc.boites.empty());
+    EXPECT_EQ(f->Avis(), "Toutes les rondes prévues sont déjà appariées : il ne reste aucune ronde à apparier.");
 }
 
 TEST_F(SerieSuisseTest, ApparierDeNouveauAvantLesResultatsRedonneLaMemeRonde) {

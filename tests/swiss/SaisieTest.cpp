@@ -59,6 +59,7 @@ TEST_F(SerieSuisseTest, SaisieDUnResultatEtDeSonComplement) {
         const int bips = svc.bips;
         f->Text1.UtilisateurSaisit(refuse);
         EXPECT_EQ(svc.bips, bips + 1) << refuse;
+        EXPECT_NE(f->Avis().find("prend 0, 1 ou 2"), std::string::npos) << refuse;
         EXPECT_EQ(g.TextMatrix(1, 5), "     0");
         EXPECT_EQ(g.TextMatrix(q, 5), "     2");
     }
@@ -93,8 +94,10 @@ TEST_F(SerieSuisseTest, AdversaireTapeALaMain) {
     Taper(f, 2, 6, "5-b");
     EXPECT_EQ(g.TextMatrix(2, 6), " N° 5-B");
     const int bips = svc.bips;
+    EXPECT_EQ(f->Avis(), "");
     Taper(f, 2, 6, "11");  // no such player
     EXPECT_EQ(svc.bips, bips + 1);
+    EXPECT_EQ(f->Avis(), "Une case d'adversaire prend le numéro d'un autre joueur de la série, de 1 à 10.") << "the fictitious player 10 included";
     Taper(f, 2, 6, "2");  // his own number
     EXPECT_EQ(svc.bips, bips + 2);
     EXPECT_EQ(g.TextMatrix(2, 6), " N° ");
