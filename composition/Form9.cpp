@@ -76,6 +76,7 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Text1.SetBackColor(0x000000);
     Text1.BorderStyle = false;
     Text1.Left = 0, Text1.Top = 0, Text1.Width = 150, Text1.Height = 315;
+    Text1.SaisieCachee = true;
     Text1.InsertionAuDebut = true;
 
     MSFlexGrid1.SetFixedCols(0);

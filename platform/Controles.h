@@ -134,6 +134,9 @@ public:
     // than its end (a typing box that rebuilds its text at every key).
     bool InsertionAuDebut = false;
     int Alignment = 0;
+    // A box that only takes the keys typed into a grid: it has the focus and
+    // its keys, and is never seen (no square, no caret).
+    bool SaisieCachee = false;
 
 private:
     std::string text_;

@@ -40,6 +40,7 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Text1.Font.Size = 12;
     Text1.Font.Bold = true;
     Text1.Left = 0, Text1.Top = -420, Text1.Width = 75, Text1.Height = 1005;
+    Text1.SaisieCachee = true;
     Picture1.Visible = false;
 
     Command1.Caption = "<<<<  Page précédente";

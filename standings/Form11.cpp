@@ -57,7 +57,9 @@ Form11::Form11(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
         t->BorderStyle = false;
     }
     Text1.Left = 0, Text1.Top = 0, Text1.Width = 150, Text1.Height = 240;
+    Text1.SaisieCachee = true;
     Text3.Left = 15120, Text3.Top = -30, Text3.Width = 135, Text3.Height = 315;
+    Text3.SaisieCachee = true;
     Picture1.Visible = false;
 
     Label1.Caption = " Classement  <=>  N° des joueurs";
@@ -331,6 +333,10 @@ void Form11::PreparerGrilleFigee() {
     g2.SetCol(1);
     float largeur = 0;
     for (int c = 0; c < g2.Cols(); ++c) largeur += g2.ColWidth(c);
+    // It scrolls with the main grid, never by a bar of its own, and its
+    // border takes a pixel on each side beyond its columns.
+    g2.ScrollBars = 0;
+    largeur += 45;
     g2.Width = largeur;
     g2.Left = Width - largeur - 200 * E;
     for (int r = 0; r < g2.Rows(); ++r) g2.SetRowHeight(r, g1.RowHeight(r));
@@ -443,31 +449,18 @@ void Form11::Label1_Click() { BasculerEntetes(m_, serie_.n, MSFlexGrid1); }
 
 // A click on a tie-break cell of either grid: the cell is emptied and the
 // grid's own typing box takes the keys.
-void Form11::ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t, std::string& accepte) {
+void Form11::ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t) {
     Command3.Visible = true;
     m_.ColonneSaisie = colonne;
     m_.LigneSaisie = g.Row();
     m_.DerniereTouche = AucuneTouche;
     g.SetText("");
-    accepte = "  ";
     t.SetText("  ");
     t.SetFocus();
 }
 
-// The cell text of the number typed; nullopt, with a beep and the box back to
-// what the cell shows, for anything but the number of a player of the series.
-std::optional<std::string> Form11::SaisirDep(TextBox& t, std::string& accepte) {
-    if (!SaisieDepAcceptee(t.Text(), serie_.n)) {
-        Svc().Beep();
-        t.SetText(accepte);
-        return std::nullopt;
-    }
-    accepte = t.Text();
-    return TexteDep(ValeurNumerique(t.Text()));
-}
-
 void Form11::MSFlexGrid1_Click() {
-    if (MSFlexGrid1.Col() == ColonneDep(serie_.n)) ChoisirDep(MSFlexGrid1, MSFlexGrid1.Col(), Text1, accepte1_);
+    if (MSFlexGrid1.Col() == ColonneDep(serie_.n)) ChoisirDep(MSFlexGrid1, MSFlexGrid1.Col(), Text1);
 }
 
 void Form11::Text1_Change() {
@@ -475,11 +468,11 @@ void Form11::Text1_Change() {
     g.SetRow(m_.LigneSaisie);
     g.SetCol(m_.ColonneSaisie);
     if (m_.ColonneSaisie != ColonneDep(serie_.n) || m_.LigneSaisie < 1) return;
-    if (const auto texte = SaisirDep(Text1, accepte1_)) g.SetText(*texte);
+    g.SetText(TexteDep(Text1.Text()));
 }
 
 void Form11::MSFlexGrid2_Click() {
-    if (MSFlexGrid2.Cols() >= 3 && MSFlexGrid2.Col() == 2) ChoisirDep(MSFlexGrid2, 2, Text3, accepte3_);
+    if (MSFlexGrid2.Cols() >= 3 && MSFlexGrid2.Col() == 2) ChoisirDep(MSFlexGrid2, 2, Text3);
 }
 
 void Form11::Text3_Change() {
@@ -487,10 +480,9 @@ void Form11::Text3_Change() {
     g2.SetRow(m_.LigneSaisie);
     g2.SetCol(2);
     if (m_.ColonneSaisie != 2 || m_.LigneSaisie < 1 || g2.Cols() < 3) return;
-    if (const auto texte = SaisirDep(Text3, accepte3_)) {
-        g2.SetText(*texte);
-        MSFlexGrid1.SetTextMatrix(m_.LigneSaisie, ColonneDep(serie_.n), *texte);
-    }
+    const std::string texte = TexteDep(Text3.Text());
+    g2.SetText(texte);
+    MSFlexGrid1.SetTextMatrix(m_.LigneSaisie, ColonneDep(serie_.n), texte);
 }
 
 void Form11::MSFlexGrid1_Scroll() {

@@ -66,13 +66,11 @@ private:
     void MSFlexGrid2_Click();
     void Text1_Change();
     void Text3_Change();
-    void ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t, std::string& accepte);
-    std::optional<std::string> SaisirDep(TextBox& t, std::string& accepte);
+    void ChoisirDep(MSFlexGrid& g, int colonne, TextBox& t);
 
     ModulePartage& m_;
     SerieClassee serie_;
     bool avecCopie_ = false;
     float espacement_ = 0;
     // The last text each capture box held that the Dep column took.
-    std::string accepte1_, accepte3_;
 };

@@ -75,25 +75,38 @@ void BasculerEntetes(ModulePartage& m, int n, MSFlexGrid& g) {
     }
 }
 
-std::string TexteDep(double v) {
-    if (v == 0) return "";
-    return (v > 9 ? "    " : "      ") + NombreEnTexte(v);
+std::string TexteDep(const std::string& saisie) {
+    const std::string t = SansBlancs(saisie);
+    if (t.find_first_not_of('0') == std::string::npos) return "";
+    return (ValeurNumerique(t) > 9 ? "    " : "      ") + t;
 }
 
-bool SaisieDepAcceptee(const std::string& texte, int n) {
-    const std::string t = SansBlancs(texte);
-    if (t.empty()) return true;
+std::optional<int> NumeroDep(const std::string& cellule, int n) {
+    const std::string t = SansBlancs(cellule);
     int v = 0;
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (erreur != std::errc() || fin != t.data() + t.size()) return false;
-    return v == 0 || (v >= 1 && v <= n);
+    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || v < 1 || v > n) return std::nullopt;
+    return v;
 }
 
 bool ValiderDepartage(ModulePartage& m, const SerieClassee& se, MSFlexGrid& g, MSFlexGrid* copie, Services& svc) {
     const int n = se.n, dep = ColonneDep(n);
+    // A cell that holds no player of the series would put an unknown player,
+    // or another than the one meant, on its row: refused before anything moves.
     for (int k = 1; k <= n; ++k) {
         const std::string cellule = g.TextMatrix(k, dep);
-        m.OrdreDepartage[Ix(k)] = cellule.empty() ? ValeurNumerique(g.TextMatrix(k, 1)) : ValeurNumerique(cellule);
+        if (cellule.empty() || NumeroDep(cellule, n)) continue;
+        m.Reponse = svc.MsgBox(TeteAttention(18, "!       ERREUR ! ") + "\r\r" + "  La case « Dep » du rang " +
+                                   std::to_string(k) + " contient « " + SansBlancs(cellule) +
+                                   " » : elle prend le numéro d'un joueur de la série, un nombre entier de 1 à " +
+                                   std::to_string(n) + ". \r\r  Aucun départage n'est appliqué. ",
+                               Msg::OKOnly + Msg::Critical);
+        svc.Sablier(false);
+        return false;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const std::string cellule = g.TextMatrix(k, dep);
+        m.OrdreDepartage[Ix(k)] = cellule.empty() ? ValeurNumerique(g.TextMatrix(k, 1)) : *NumeroDep(cellule, n);
     }
     for (int k = 1; k <= n; ++k) {
         int fois = 0;

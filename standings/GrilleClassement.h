@@ -4,6 +4,9 @@
 // manual tie-break's rewriting of the rows. The grids are laid out by the
 // window's load (n + 1 rows, n + 7 columns: rank, number, name, CP or club,
 // cross table, total, tie-break values, "Dep").
+#include <optional>
+#include <string>
+
 #include "common/Module.h"
 #include "platform/Grille.h"
 #include "platform/Services.h"
@@ -28,13 +31,16 @@ void RecopierGrilleFigee(const SerieClassee& se, const MSFlexGrid& grille, MSFle
 // rows (Label1); ModeEntetes goes to 2 or back to 1.
 void BasculerEntetes(ModulePartage& m, int n, MSFlexGrid& grille);
 
-// A Dep cell's text for a typed number v ("      7", "    12"); "" for 0.
-std::string TexteDep(double v);
-// Whether a typed text is a number the Dep column takes: a whole number from
-// 1 to n, or nothing (0 or blanks, which empty the cell).
-bool SaisieDepAcceptee(const std::string& texte, int n);
+// A Dep cell's text for what is typed, shown as typed so that a typo is seen:
+// six blanks before it, four when its number is above 9 ("      7",
+// "    12", "      -3", "      2.5"); "" for nothing, blanks or 0.
+std::string TexteDep(const std::string& saisie);
+// The player number a Dep cell holds: a whole number from 1 to n; nullopt for
+// anything else (an empty cell holds none either).
+std::optional<int> NumeroDep(const std::string& cellule, int n);
 
 // The manual tie-break: rows in the order typed in the Dep column (an empty
-// cell keeps its row's player). False, with the message, when a player is
+// cell keeps its row's player). False, with the message, when a cell holds no
+// player number of the series (the message names its row) or a player is
 // placed twice; nothing is changed then.
 bool ValiderDepartage(ModulePartage& m, const SerieClassee& se, MSFlexGrid& grille, MSFlexGrid* copie, Services& svc);

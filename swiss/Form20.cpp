@@ -62,6 +62,7 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
 
     // The typing box stays practically out of sight in the top left corner.
     Text1.Left = 0, Text1.Top = 0, Text1.Width = 105, Text1.Height = 270;
+    Text1.SaisieCachee = true;
     Text1.BorderStyle = false;
     Text1.SetBackColor(Noir);
     Text1.Font.Name = "Arial";

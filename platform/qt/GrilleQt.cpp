@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/qt/Polices.h"
@@ -25,8 +26,6 @@ void GrilleQt::Synchroniser(const MSFlexGrid& m, const Echelle& e) {
         m.ForeColorFixed == encreFixe_ && m.GridColor == lignesGrille_ && memePolice && m.ScrollBars == barres_)
         return;
     barres_ = m.ScrollBars;
-    setHorizontalScrollBarPolicy(barres_ & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(barres_ & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     revision_ = m.Revision();
     rows_ = m.Rows(), cols_ = m.Cols(), fixedRows_ = m.FixedRows(), fixedCols_ = m.FixedCols();
     row_ = m.Row(), col_ = m.Col(), topRow_ = m.TopRow(), leftCol_ = m.LeftCol();
@@ -48,18 +47,32 @@ void GrilleQt::Synchroniser(const MSFlexGrid& m, const Echelle& e) {
 void GrilleQt::AjusterDefilement() {
     synchronisation_ = true;
     // Scrolled by whole rows and columns: the bar's value is the first one shown.
-    int hauteurFixe = 0, largeurFixe = 0;
-    for (int r = 0; r < fixedRows_; ++r) hauteurFixe += hauteurs_[static_cast<std::size_t>(r)];
-    for (int c = 0; c < fixedCols_; ++c) largeurFixe += largeurs_[static_cast<std::size_t>(c)];
+    int hauteurFixe = 0, largeurFixe = 0, hauteurTotale = 0, largeurTotale = 0;
+    for (int r = 0; r < rows_; ++r) (r < fixedRows_ ? hauteurFixe : hauteurTotale) += hauteurs_[static_cast<std::size_t>(r)];
+    for (int c = 0; c < cols_; ++c) (c < fixedCols_ ? largeurFixe : largeurTotale) += largeurs_[static_cast<std::size_t>(c)];
+    hauteurTotale += hauteurFixe;
+    largeurTotale += largeurFixe;
+    // Which bars the cells need, decided here rather than after the fact: a
+    // bar takes room from the view, so that the other may be needed then, and
+    // the last row and column must stay reachable above and beside the bars.
+    const QRect place = contentsRect();
+    const int epaisseur = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool horizontale = (barres_ & 1) && largeurTotale > place.width();
+    const bool verticale = (barres_ & 2) && hauteurTotale > place.height() - (horizontale ? epaisseur : 0);
+    horizontale = (barres_ & 1) && largeurTotale > place.width() - (verticale ? epaisseur : 0);
+    setHorizontalScrollBarPolicy(horizontale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(verticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int hauteurVue = place.height() - (horizontale ? epaisseur : 0);
+    const int largeurVue = place.width() - (verticale ? epaisseur : 0);
     // The last first row that still fills the view.
     int dernierHaut = std::max(fixedRows_, rows_ - 1);
-    for (int h = viewport()->height() - hauteurFixe, r = rows_ - 1; r >= fixedRows_; --r) {
+    for (int h = hauteurVue - hauteurFixe, r = rows_ - 1; r >= fixedRows_; --r) {
         h -= hauteurs_[static_cast<std::size_t>(r)];
         if (h < 0) break;
         dernierHaut = r;
     }
     int derniereGauche = std::max(fixedCols_, cols_ - 1);
-    for (int l = viewport()->width() - largeurFixe, c = cols_ - 1; c >= fixedCols_; --c) {
+    for (int l = largeurVue - largeurFixe, c = cols_ - 1; c >= fixedCols_; --c) {
         l -= largeurs_[static_cast<std::size_t>(c)];
         if (l < 0) break;
         derniereGauche = c;

@@ -11,18 +11,31 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include "platform/qt/Ajustement.h"
 #include "platform/qt/GrilleQt.h"
 #include "platform/qt/Polices.h"
 
 namespace {
+constexpr int DrapeauxBouton = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
 // A button whose caption wraps at its blanks onto several lines, centred both
 // ways, when it is wider than the button, as the buttons of the windows'
-// design do; what does not fit even so is clipped at the button's face.
+// design do; a caption that does not fit so is drawn smaller (down to about
+// 80 %), and only what does not fit even then is clipped at the button's face.
 class BoutonQt : public QPushButton {
 public:
     using QPushButton::QPushButton;
+
+    // Inside the raised edge, as the caption of such a button is laid out.
+    QRect Face() const {
+        QRect face = rect().adjusted(3, 2, -3, -2);
+        if (isDown()) face.translate(1, 1);
+        return face;
+    }
+    QFont PoliceLegende() const { return PoliceQuiTient(font(), text(), Face().size(), DrapeauxBouton); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -32,12 +45,10 @@ protected:
         const QString legende = o.text;
         o.text.clear();
         p.drawControl(QStyle::CE_PushButtonBevel, o);
-        // Inside the raised edge, as the caption of such a button is laid out.
-        QRect face = rect().adjusted(3, 2, -3, -2);
-        if (isDown()) face.translate(1, 1);
+        const QRect face = Face();
         p.setClipRect(face);
-        style()->drawItemText(&p, face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, o.palette,
-                              isEnabled(), legende, QPalette::ButtonText);
+        p.setFont(PoliceLegende());
+        style()->drawItemText(&p, face, DrapeauxBouton, o.palette, isEnabled(), legende, QPalette::ButtonText);
     }
 };
 
@@ -65,21 +76,32 @@ void ChargerImageDe(const Controle& c, QLabel& l, EtatVue& etat) {
     l.setPixmap(ChargerImage(c.Picture));
 }
 
-void SynchroniserLabel(const Controle& c, QLabel& l) {
+// A label of one line has no room for a second: its caption keeps its line,
+// drawn smaller when need be; a taller label wraps at blanks.
+bool LabelDUneLigne(const QLabel& l, const QFont& police) {
+    return l.contentsRect().height() < 2 * QFontMetrics(police).lineSpacing();
+}
+
+int DrapeauxLabel(const QLabel& l) { return int(l.alignment()) | (l.wordWrap() ? int(Qt::TextWordWrap) : 0); }
+
+void SynchroniserLabel(const Controle& c, QLabel& l, EtatVue& etat) {
     QString t = LignesQt(c.Caption);
     if (l.text() != t) l.setText(t);
-    // Our fonts run a pixel or two wider than those the layouts were designed
-    // with: a one-line caption that overshoots a one-line label by so little
-    // keeps its line, losing those pixels, rather than wrapping onto a second
-    // line that the label has no room to show.
-    const QFontMetrics fm(l.font());
-    const int largeur = fm.horizontalAdvance(t);
-    const bool uneLigne = !t.contains(QLatin1Char('\n')) && l.height() < 2 * fm.lineSpacing() &&
-                          largeur > l.width() && largeur <= l.width() + std::max(3, l.width() / 40);
-    if (l.wordWrap() == uneLigne) l.setWordWrap(!uneLigne);
     Qt::Alignment a = Qt::AlignTop | AlignementHorizontal(static_cast<const Label&>(c).Alignment);
     if (l.alignment() != a) l.setAlignment(a);
     l.setFrameStyle(c.BorderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    const QFont dessinee = PoliceQt(c.Font);
+    const bool uneLigne = !t.contains(QLatin1Char('\n')) && LabelDUneLigne(l, dessinee);
+    if (l.wordWrap() == uneLigne) l.setWordWrap(!uneLigne);
+    // Fitted again only when what decides it has changed.
+    const QSize place = l.contentsRect().size();
+    std::string cle = U(t) + '|' + std::to_string(place.width()) + 'x' + std::to_string(place.height()) + '|' +
+                      U(dessinee.toString()) + (uneLigne ? "|1" : "|n");
+    if (cle != etat.ajustement) {
+        etat.ajustement = std::move(cle);
+        const QFont f = PoliceQuiTient(dessinee, t, place, DrapeauxLabel(l));
+        if (l.font() != f) l.setFont(f);
+    }
     Colorer(c, l, QPalette::Window, QPalette::WindowText);
 }
 
@@ -190,13 +212,18 @@ QWidget* CreerVue(Controle& c, QWidget* parent) {
 
 void SynchroniserVue(const Controle& c, QWidget& w, EtatVue& etat, const Echelle& e) {
     QRect r = e.Rect(c.Left, c.Top, c.Width, c.Height);
+    // Shown, so that it takes the focus and its keys, but with nothing to see.
+    if (c.Genre() == GenreControle::TextBox && static_cast<const TextBox&>(c).SaisieCachee) r = QRect(0, 0, 0, 0);
     if (w.geometry() != r) w.setGeometry(r);
     if (w.isEnabled() != c.Enabled) w.setEnabled(c.Enabled);
-    QFont f = PoliceQt(c.Font);
-    if (w.font() != f) w.setFont(f);
+    // A label's font is fitted to its caption below.
+    if (c.Genre() != GenreControle::Label) {
+        QFont f = PoliceQt(c.Font);
+        if (w.font() != f) w.setFont(f);
+    }
 
     switch (c.Genre()) {
-    case GenreControle::Label: SynchroniserLabel(c, static_cast<QLabel&>(w)); break;
+    case GenreControle::Label: SynchroniserLabel(c, static_cast<QLabel&>(w), etat); break;
     case GenreControle::CommandButton: {
         auto& b = static_cast<QPushButton&>(w);
         if (b.text() != Q(c.Caption)) b.setText(Q(c.Caption));
@@ -229,4 +256,39 @@ void SynchroniserVue(const Controle& c, QWidget& w, EtatVue& etat, const Echelle
 
     // Last, so that a control appears with its content already in place.
     if (w.isHidden() == c.Visible) w.setVisible(c.Visible);
+}
+
+std::optional<TexteDessine> TexteDessineDe(const Controle& c, const QWidget& w) {
+    switch (c.Genre()) {
+    case GenreControle::Label: {
+        const auto& l = static_cast<const QLabel&>(w);
+        if (l.text().isEmpty()) return std::nullopt;
+        const QRect face = l.contentsRect();
+        return TexteDessine{face, BoiteDuTexte(l.font(), l.text(), face, DrapeauxLabel(l))};
+    }
+    case GenreControle::CommandButton: {
+        const auto* b = dynamic_cast<const BoutonQt*>(&w);
+        if (!b || b->text().isEmpty()) return std::nullopt;
+        return TexteDessine{b->Face(), BoiteDuTexte(b->PoliceLegende(), b->text(), b->Face(), DrapeauxBouton)};
+    }
+    case GenreControle::Frame: {
+        const auto& g = static_cast<const QGroupBox&>(w);
+        if (g.title().isEmpty()) return std::nullopt;
+        QStyleOptionGroupBox o;
+        o.initFrom(&g);
+        o.text = g.title();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        o.lineWidth = 1;
+        const QRect titre = g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
+        return TexteDessine{g.rect(), titre};
+    }
+    case GenreControle::TextBox: {
+        const auto* ligne = qobject_cast<const QLineEdit*>(&w);
+        if (!ligne || ligne->text().isEmpty() || static_cast<const TextBox&>(c).SaisieCachee) return std::nullopt;
+        const QRect face = ligne->rect().adjusted(2, 1, -2, -1);
+        QRect texte = BoiteDuTexte(ligne->font(), ligne->text(), face, Qt::AlignLeft | Qt::AlignVCenter);
+        return TexteDessine{face, texte};
+    }
+    default: return std::nullopt;
+    }
 }

@@ -139,8 +139,8 @@ TEST(Form9Rendu, VingtSeptJoueursEnSeriesDeHuitEtDeDix) {
             EXPECT_EQ(r.m.SerieCourante, 1);
         } else {
             // Scrolling the grid moves its first row in the model.
-            grille->verticalScrollBar()->setValue(4);
-            EXPECT_EQ(f.MSFlexGrid1.TopRow(), 5);
+            grille->verticalScrollBar()->setValue(3);
+            EXPECT_EQ(f.MSFlexGrid1.TopRow(), 4);
         }
     }
 }

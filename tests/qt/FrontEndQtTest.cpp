@@ -20,6 +20,7 @@
 #include "platform/qt/FrontEndQt.h"
 #include "platform/qt/Polices.h"
 #include "platform/qt/ServicesQt.h"
+#include "platform/qt/VuesControles.h"
 #include "qt/EnvironnementQt.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(FrontEndQtTest, WidgetsPlacesEnPixels) {
     EXPECT_EQ(label->text(), QStringLiteral("Avant"));
     EXPECT_EQ(label->font().pointSizeF(), 12.0);
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0x80));
-    EXPECT_TRUE(label->wordWrap());
+    EXPECT_FALSE(label->wordWrap()) << "one line high: no second line to wrap onto";
 
     QPushButton* bouton = Vue<QPushButton>(f.Command1);
     ASSERT_TRUE(bouton);
@@ -280,26 +281,43 @@ TEST_F(FrontEndQtTest, UnAvisSAfficheEtSEnVaSeul) {
     EXPECT_EQ(f.Avis(), "Classement transféré vers CLASSEMENTS.xlsx");
 }
 
-// A caption a pixel wider than its one-line label keeps its line; one that
-// is plainly too wide wraps, as a label does.
-TEST_F(FrontEndQtTest, UnLibelleAPeinePlusLargeQueSonLabelGardeSaLigne) {
+// A caption wider than its one-line label keeps its line, drawn in the
+// largest size that fits down to 80 %, and is clipped only below that; a
+// label of two lines wraps its caption.
+TEST_F(FrontEndQtTest, UnLibelleTropLargeSeDessinePlusPetit) {
     FenetreEssai& f = Montrer();
     QLabel* label = Vue<QLabel>(f.Label1);
     ASSERT_TRUE(label);
     f.Label1.Caption = " Nom et prénom du joueur:";
-    const int largeur = QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(f.Label1.Caption.c_str()));
+    const QString texte = QString::fromUtf8(f.Label1.Caption.c_str());
+    const int largeur = QFontMetrics(label->font()).horizontalAdvance(texte);
     const float twips = 1500.0f / static_cast<float>(Pixels(0, 0, 1500, 1500).width());
     struct Cas {
         int pixels;
-        bool uneLigne;
+        bool reduite, tient;
     };
-    for (const Cas c : {Cas{largeur - 1, true}, Cas{largeur + 10, false}, Cas{largeur - 30, false}}) {
+    for (const Cas c : {Cas{largeur + 10, false, true}, Cas{largeur - 1, true, true},
+                        Cas{largeur * 9 / 10, true, true}, Cas{largeur * 6 / 10, true, false}}) {
         f.Label1.Width = static_cast<float>(c.pixels) * twips;
         frontEnd->Synchroniser();
         SCOPED_TRACE(c.pixels - largeur);
         ASSERT_EQ(label->width(), c.pixels);
-        EXPECT_EQ(label->wordWrap(), !c.uneLigne);
+        EXPECT_FALSE(label->wordWrap());
+        const double taille = label->font().pointSizeF();
+        if (c.reduite) EXPECT_LT(taille, 12.0);
+        else EXPECT_EQ(taille, 12.0);
+        EXPECT_GE(taille, 12.0 * 0.8 - 1e-9);
+        const auto dessin = TexteDessineDe(f.Label1, *label);
+        ASSERT_TRUE(dessin);
+        EXPECT_EQ(dessin->face.contains(dessin->texte), c.tient);
+        EXPECT_EQ(QFontMetrics(label->font()).horizontalAdvance(texte) <= label->width(), c.tient);
     }
+    // Two lines high: it wraps, in its own size.
+    f.Label1.Width = static_cast<float>(largeur * 6 / 10) * twips;
+    f.Label1.Height = 1000;
+    frontEnd->Synchroniser();
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->font().pointSizeF(), 12.0);
 }
 
 TEST_F(FrontEndQtTest, SaisieDansUneZoneDeTexte) {
@@ -324,6 +342,15 @@ TEST_F(FrontEndQtTest, SaisieDansUneZoneDeTexte) {
     EXPECT_EQ(f.changements.back(), "Tournoi d'été");
     QTest::keyClick(texte, Qt::Key_E);
     EXPECT_EQ(f.Text1.Text(), "Tournoi d'étéE");
+
+    // A box that only takes keys for a grid: nothing of it is seen, it still types.
+    f.Text1.SaisieCachee = true;
+    f.Text1.SetFocus();
+    frontEnd->Synchroniser();
+    EXPECT_TRUE(texte->size().isEmpty());
+    EXPECT_FALSE(texte->isHidden());
+    QTest::keyClick(texte, Qt::Key_Z);
+    EXPECT_EQ(f.Text1.Text(), "Tournoi d'étéEZ");
 
     // In a multi-line box, the lines typed reach the window ended by CR LF.
     auto* zone = Vue<QPlainTextEdit>(f.Text2);

@@ -291,28 +291,58 @@ TEST_F(ClassementTest, DepartageManuelRefuseUnJoueurPlaceDeuxFois) {
     EXPECT_EQ(g.TextMatrix(3, g.Cols() - 1), "      5");
 }
 
-TEST_F(ClassementTest, DepartageManuelNAccepteQueLesNumerosDeLaSerie) {
+// The Dep cell shows what is typed, so that a typo is seen as typed; blanks
+// or 0 leave it empty.
+TEST_F(ClassementTest, DepartageManuelMontreCeQuiEstTape) {
     Tournoi(1, 12);
     Form11& f = Ouvrir();
     MSFlexGrid& g = f.MSFlexGrid1;
     const int dep = g.Cols() - 1;
     TaperDep(2, "1");
-    f.Text1.UtilisateurSaisit("  12");
-    EXPECT_EQ(g.TextMatrix(2, dep), "    12");
-    for (const char* refuse : {"  13", "  -3", "  1.5", "  1x", "  7F"}) {
-        SCOPED_TRACE(refuse);
-        const int bips = services.bips;
-        f.Text1.UtilisateurSaisit(refuse);
-        EXPECT_EQ(services.bips, bips + 1);
-        EXPECT_EQ(g.TextMatrix(2, dep), "    12");
-        EXPECT_EQ(f.Text1.Text(), "  12");
+    const struct {
+        const char* tape;
+        const char* montre;
+    } cas[] = {{"  12", "    12"}, {"  13", "    13"}, {"  -3", "      -3"}, {"  1.5", "      1.5"},
+               {"  2,5", "      2,5"}, {"  7F", "      7F"}, {"  7", "      7"}, {"  ", ""}, {"  0", ""}};
+    const int bips = services.bips;
+    for (const auto& c : cas) {
+        f.Text1.UtilisateurSaisit(c.tape);
+        EXPECT_EQ(g.TextMatrix(2, dep), c.montre) << c.tape;
+        EXPECT_EQ(f.Text1.Text(), c.tape);
     }
-    // Back to nothing, or to 0: the cell is emptied.
-    f.Text1.UtilisateurSaisit("  1");
-    f.Text1.UtilisateurSaisit("  ");
-    EXPECT_EQ(g.TextMatrix(2, dep), "");
-    f.Text1.UtilisateurSaisit("  0");
-    EXPECT_EQ(g.TextMatrix(2, dep), "");
+    EXPECT_EQ(services.bips, bips) << "no key is refused";
+}
+
+// At validation a cell that is not a whole number from 1 to n is refused with
+// a message naming its row, and nothing moves.
+TEST_F(ClassementTest, DepartageManuelRefuseUneCaseQuiNEstPasUnNumeroDeJoueur) {
+    Tournoi(1, 12);
+    Form11& f = Ouvrir();
+    MSFlexGrid& g = f.MSFlexGrid1;
+    const int dep = g.Cols() - 1;
+    for (const char* faux : {"15", "-3", "2.5", "0.0", "7F", "13"}) {
+        SCOPED_TRACE(faux);
+        TaperDep(4, "5");
+        TaperDep(5, "4");
+        TaperDep(7, faux);
+        services.Repondre(Msg::OK);
+        Cliquer(f.Command3);
+        ASSERT_EQ(services.boites.size(), 1u);
+        const std::string& texte = services.boites[0].texte;
+        EXPECT_NE(texte.find("du rang 7 contient « " + std::string(faux) + " »"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("de 1 à 12"), std::string::npos) << texte;
+        EXPECT_EQ(services.boites[0].style, Msg::OKOnly + Msg::Critical);
+        EXPECT_FALSE(f.Command3.Visible);
+        EXPECT_FALSE(services.sablier);
+        EXPECT_EQ(g.TextMatrix(4, 1), "  4") << "nothing applied";
+        EXPECT_EQ(g.TextMatrix(7, dep), TexteDep(faux));
+        services.boites.clear();
+    }
+    // Corrected, the same order is applied.
+    TaperDep(7, "7");
+    Cliquer(f.Command3);
+    EXPECT_EQ(g.TextMatrix(4, 1), "  5");
+    EXPECT_EQ(g.TextMatrix(5, 1), "  4");
 }
 
 TEST_F(ClassementTest, DepartageManuelDansLaCopieFigeeDeLaSerieUnique) {
