@@ -11,6 +11,7 @@
 #include "rounds/TableRondes.h"
 #include "standings/Form11.h"
 #include "swiss/Form20.h"
+#include "tournament/Absences.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/GenreSerie.h"
@@ -107,6 +108,12 @@ void Form3::Load() {
     Show();
     Hide();
     Caption = "   BREVALO.          Affichage des rondes et saisie des résultats !";
+    // The standings opened from here read the withdrawals and absences from memory.
+    if (LireAbsences(m_.NomTournoi, m_.Absences) == IssueLectureAbsences::Illisible)
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi est endommagé ou n'est pas de " +
+                                      "ce programme : les abandons et absences qu'il contient sont ignorés. " + "\r\r" +
+                                      " Le tournoi se poursuit sans eux. ",
+                                  Msg::OKOnly | Msg::Exclamation);
 
     // The round tables never show the Swiss series: its own window does.
     if (GenreSerieCourante(m_) == GenreSerie::Suisse && m_.SerieSuisse > 1) m_.SerieCourante = m_.SerieSuisse - 1;
