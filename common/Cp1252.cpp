@@ -33,13 +33,22 @@ int OctetDePoint(std::int32_t point) {
 std::string VersCp1252(std::string_view utf8) {
     std::string sortie;
     sortie.reserve(utf8.size());
+    AjouterEnCp1252(sortie, utf8);
+    return sortie;
+}
+
+void AjouterEnCp1252(std::string& sortie, std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const PointCode p = LirePointCode(utf8, i);
+        // Runs of ASCII, nearly all of every file, go over as they are.
+        std::size_t j = i;
+        while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+        sortie.append(utf8.data() + i, j - i);
+        if (j == utf8.size()) return;
+        const PointCode p = LirePointCode(utf8, j);
         const int b = OctetDePoint(p.valeur);
         sortie += b < 0 ? '?' : static_cast<char>(b);
-        i += p.longueur;
+        i = j + p.longueur;
     }
-    return sortie;
 }
 
 std::string DepuisCp1252(std::string_view octets) {

@@ -5,5 +5,7 @@
 
 // UTF-8 to Windows-1252; a character the code page cannot hold becomes '?'.
 std::string VersCp1252(std::string_view utf8);
+// The same, appended to `sortie` (the writers build a whole file this way).
+void AjouterEnCp1252(std::string& sortie, std::string_view utf8);
 // Windows-1252 to UTF-8 (the five unassigned bytes map to U+0081 etc.).
 std::string DepuisCp1252(std::string_view octets);

@@ -11,6 +11,17 @@ bool EstFinDeLigne(char c) { return c == '\r' || c == '\n'; }
 
 bool EgalSansCasse(std::string_view a, std::string_view b) { return Majuscules(a) == Majuscules(b); }
 
+// The same test on a field's bytes, against a word of ASCII letters: no other
+// character of the code page has one of them for its capital.
+bool EgalSansCasseAscii(std::string_view champ, std::string_view mot) {
+    if (champ.size() != mot.size()) return false;
+    for (std::size_t i = 0; i < champ.size(); ++i) {
+        const char c = champ[i] >= 'a' && champ[i] <= 'z' ? static_cast<char>(champ[i] - 'a' + 'A') : champ[i];
+        if (c != mot[i]) return false;
+    }
+    return true;
+}
+
 // True when the whole field is a number: a sign, digits with at most one
 // point, and an exponent.
 bool EstNombre(std::string_view champ) {
@@ -33,32 +44,38 @@ bool EstNombre(std::string_view champ) {
     return i == champ.size();
 }
 
+// A field without quotes, in the file's bytes (Windows-1252): its delimiters
+// and the words it is compared with are plain ASCII, which no other character
+// of the code page becomes.
 Valeur ValeurNue(std::string_view champ) {
     while (!champ.empty() && EstBlanc(champ.front())) champ.remove_prefix(1);
     while (!champ.empty() && EstBlanc(champ.back())) champ.remove_suffix(1);
     if (champ.empty()) return Valeur::Vide();
-    if (EgalSansCasse(champ, "#TRUE#")) return Valeur::DeBooleen(true);
-    if (EgalSansCasse(champ, "#FALSE#")) return Valeur::DeBooleen(false);
+    if (EgalSansCasseAscii(champ, "#TRUE#")) return Valeur::DeBooleen(true);
+    if (EgalSansCasseAscii(champ, "#FALSE#")) return Valeur::DeBooleen(false);
     if (EstNombre(champ)) return Valeur::DeNombre(ValeurNumerique(champ));
-    return Valeur::DeTexte(std::string(champ));
+    return Valeur::DeTexte(DepuisCp1252(champ));
 }
 
-// Splits the whole contents (UTF-8) into lines of values. A quoted text runs
-// to the next double quote, across a line end if need be; what follows it up
-// to the next comma or line end is dropped.
-std::vector<LigneSequentielle> Analyser(std::string_view contenu) {
+// Splits the file's bytes into lines of values. A quoted text runs to the
+// next double quote, across a line end if need be; what follows it up to the
+// next comma or line end is dropped. With `champs`, the bytes of each field
+// (from the previous comma or line end to the next) are kept too, value for
+// value.
+std::vector<LigneSequentielle> Analyser(std::string_view contenu, std::vector<std::string_view>* champs = nullptr) {
     std::vector<LigneSequentielle> lignes;
     std::size_t i = 0;
     const std::size_t n = contenu.size();
     while (i < n) {
         LigneSequentielle ligne;
         for (;;) {
+            const std::size_t debut = i;
             std::size_t j = i;
             while (j < n && EstBlanc(contenu[j])) ++j;
             if (j < n && contenu[j] == '"') {
                 const std::size_t fin = contenu.find('"', j + 1);
                 const std::size_t finTexte = fin == std::string_view::npos ? n : fin;
-                ligne.push_back(Valeur::DeTexte(std::string(contenu.substr(j + 1, finTexte - j - 1))));
+                ligne.push_back(Valeur::DeTexte(DepuisCp1252(contenu.substr(j + 1, finTexte - j - 1))));
                 i = finTexte == n ? n : finTexte + 1;
                 while (i < n && contenu[i] != ',' && !EstFinDeLigne(contenu[i])) ++i;
             } else {
@@ -66,6 +83,7 @@ std::vector<LigneSequentielle> Analyser(std::string_view contenu) {
                 while (i < n && contenu[i] != ',' && !EstFinDeLigne(contenu[i])) ++i;
                 ligne.push_back(ValeurNue(contenu.substr(j, i - j)));
             }
+            if (champs) champs->push_back(contenu.substr(debut, i - debut));
             if (i < n && contenu[i] == ',') {
                 ++i;
                 continue;
@@ -87,7 +105,50 @@ std::vector<LigneSequentielle> Analyser(std::string_view contenu) {
 std::optional<std::vector<LigneSequentielle>> LireContenu(const std::filesystem::path& fichier) {
     const auto octets = LireFichierEntier(fichier);
     if (!octets) return std::nullopt;
-    return Analyser(DepuisCp1252(*octets));
+    return Analyser(*octets);
+}
+
+// A text that holds a double quote reads back the same written bare, without
+// its quotes: one that a field without quotes holds (no blank at either end,
+// no comma, no line end, no quote to begin with, and read as a text).
+bool SeLitSansGuillemets(std::string_view texte) {
+    if (texte.empty() || texte.front() == '"' || EstBlanc(texte.front()) || EstBlanc(texte.back())) return false;
+    if (texte.find_first_of(",\r\n") != std::string_view::npos) return false;
+    const Valeur v = ValeurNue(texte);
+    return v.genre == Valeur::Genre::Texte;
+}
+
+using Ajout = void (*)(std::string&, std::string_view);
+void AjouterUtf8(std::string& sortie, std::string_view texte) { sortie += texte; }
+
+// A text value, its characters appended by `ajouter`. One that holds a double
+// quote is written bare when it stands alone on its line and reads back so;
+// otherwise its quotes become apostrophes (the format has no escape, and a
+// quote inside quotes would end the text early and shift every later value).
+void AjouterTexte(std::string& sortie, std::string_view texte, bool seul, Ajout ajouter) {
+    if (texte.find('"') == std::string_view::npos) {
+        sortie += '"';
+        ajouter(sortie, texte);
+        sortie += '"';
+    } else if (seul && SeLitSansGuillemets(texte)) {
+        ajouter(sortie, texte);
+    } else {
+        std::string apostrophes(texte);
+        for (char& c : apostrophes)
+            if (c == '"') c = '\'';
+        sortie += '"';
+        ajouter(sortie, apostrophes);
+        sortie += '"';
+    }
+}
+
+void AjouterValeur(std::string& sortie, const Valeur& v, bool seule, Ajout ajouter) {
+    switch (v.genre) {
+        case Valeur::Genre::Texte: AjouterTexte(sortie, v.texte, seule, ajouter); break;
+        case Valeur::Genre::Nombre: sortie += NombreEnTexte(v.nombre); break;
+        case Valeur::Genre::Booleen: sortie += v.booleen ? "#TRUE#" : "#FALSE#"; break;
+        case Valeur::Genre::Rien: break;
+    }
 }
 
 }  // namespace
@@ -159,7 +220,7 @@ std::optional<LigneSequentielle> LireLigneUnique(std::string_view octets) {
         if (ligne[i] != ',') return std::nullopt;
         ++i;
     }
-    auto lignes = Analyser(DepuisCp1252(ligne));
+    auto lignes = Analyser(ligne);
     if (lignes.empty()) return LigneSequentielle{Valeur::Vide()};
     if (lignes.size() != 1) return std::nullopt;
     return std::move(lignes.front());
@@ -169,34 +230,60 @@ std::string FormaterLigne(const LigneSequentielle& ligne) {
     std::string sortie;
     for (std::size_t k = 0; k < ligne.size(); ++k) {
         if (k > 0) sortie += ',';
-        const Valeur& v = ligne[k];
-        switch (v.genre) {
-            case Valeur::Genre::Texte:
-                // The format has no escape: a double quote inside a text would
-                // end it early and shift every later value, so it is written
-                // as an apostrophe.
-                sortie += '"';
-                for (char c : v.texte) sortie += c == '"' ? '\'' : c;
-                sortie += '"';
-                break;
-            case Valeur::Genre::Nombre: sortie += NombreEnTexte(v.nombre); break;
-            case Valeur::Genre::Booleen: sortie += v.booleen ? "#TRUE#" : "#FALSE#"; break;
-            case Valeur::Genre::Rien: break;
-        }
+        AjouterValeur(sortie, ligne[k], false, AjouterUtf8);
     }
     sortie += "\r\n";
     return sortie;
 }
 
+void RedactionSequentielle::Ligne(const LigneSequentielle& valeurs) {
+    for (std::size_t k = 0; k < valeurs.size(); ++k) {
+        if (k > 0) octets_ += ',';
+        AjouterValeur(octets_, valeurs[k], valeurs.size() == 1, AjouterEnCp1252);
+    }
+    octets_ += "\r\n";
+}
+
+void RedactionSequentielle::Ligne(const Valeur& valeur) {
+    AjouterValeur(octets_, valeur, true, AjouterEnCp1252);
+    octets_ += "\r\n";
+}
+
+void RedactionSequentielle::LigneTexte(std::string_view texte) {
+    AjouterTexte(octets_, texte, true, AjouterEnCp1252);
+    octets_ += "\r\n";
+}
+
+void RedactionSequentielle::LigneTelleQuelle(std::string_view octets) {
+    octets_ += octets;
+    octets_ += "\r\n";
+}
+
+bool RedactionSequentielle::Ecrire(const std::filesystem::path& fichier) const {
+    return EcrireFichierEntier(fichier, octets_);
+}
+
 bool EcrireLignes(const std::filesystem::path& fichier, const std::vector<LigneSequentielle>& lignes) {
-    std::string contenu;
-    for (const auto& ligne : lignes) contenu += FormaterLigne(ligne);
-    return EcrireFichierEntier(fichier, VersCp1252(contenu));
+    RedactionSequentielle redaction;
+    for (const auto& ligne : lignes) redaction.Ligne(ligne);
+    return redaction.Ecrire(fichier);
 }
 
 bool EcrireValeurs(const std::filesystem::path& fichier, const std::vector<Valeur>& valeurs) {
-    std::vector<LigneSequentielle> lignes;
-    lignes.reserve(valeurs.size());
-    for (const auto& v : valeurs) lignes.push_back({v});
-    return EcrireLignes(fichier, lignes);
+    RedactionSequentielle redaction(valeurs.size() * 8);
+    for (const auto& v : valeurs) redaction.Ligne(v);
+    return redaction.Ecrire(fichier);
+}
+
+std::optional<std::vector<ValeurLue>> LireValeursTellesQuelles(const std::filesystem::path& fichier) {
+    const auto octets = LireFichierEntier(fichier);
+    if (!octets) return std::nullopt;
+    std::vector<std::string_view> champs;
+    auto lignes = Analyser(*octets, &champs);
+    std::vector<ValeurLue> lues;
+    lues.reserve(champs.size());
+    std::size_t k = 0;
+    for (auto& ligne : lignes)
+        for (auto& v : ligne) lues.push_back({std::move(v), std::string(champs[k++])});
+    return lues;
 }

@@ -46,9 +46,45 @@ std::optional<std::vector<LigneSequentielle>> LireLignes(const std::filesystem::
 std::optional<LigneSequentielle> LireLigneUnique(std::string_view octets);
 
 // One line in the format, CR LF included, in UTF-8 (encode before writing).
+// A double quote inside a text is written as an apostrophe: the format has no
+// escape, and such a quote would end the text early and shift every later value.
 std::string FormaterLigne(const LigneSequentielle& ligne);
-// Rewrites the whole file with these lines, through a temporary file and a
-// rename. False when it could not be written (the old file is then untouched).
+
+// The bytes of a file in the format, built line after line in Windows-1252,
+// then written whole: the one writer of every such file. A text alone on its
+// line that holds a double quote is written without quotes when it reads back
+// so (as every such text read from a file does), so that it is kept; otherwise
+// its double quotes become apostrophes, as in FormaterLigne.
+class RedactionSequentielle {
+public:
+    explicit RedactionSequentielle(std::size_t octetsPrevus = 0) { octets_.reserve(octetsPrevus); }
+    void Ligne(const LigneSequentielle& valeurs);
+    void Ligne(const Valeur& valeur);  // a line of one value
+    void LigneTexte(std::string_view texte);  // a line of one text
+    // A line of a field exactly as a file held it (ValeurLue::octets).
+    void LigneTelleQuelle(std::string_view octets);
+    const std::string& Octets() const { return octets_; }
+    // Rewrites the whole file with these bytes, through a temporary file and a
+    // rename. False when it could not be written (the old file is then untouched).
+    bool Ecrire(const std::filesystem::path& fichier) const;
+
+private:
+    std::string octets_;
+};
+
+// Rewrites the whole file with these lines. False when it could not be
+// written (the old file is then untouched).
 bool EcrireLignes(const std::filesystem::path& fichier, const std::vector<LigneSequentielle>& lignes);
 // One value per line (the player table, the result table).
 bool EcrireValeurs(const std::filesystem::path& fichier, const std::vector<Valeur>& valeurs);
+
+// A value as a file holds it: the value read, and the bytes of its field
+// (Windows-1252, from the comma or line end before it to the one after it,
+// neither included), so that a writer can give it back unchanged.
+struct ValeurLue {
+    Valeur valeur;
+    std::string octets;
+};
+// Every value of the file in order, as LireValeurs reads them, each with its
+// field. nullopt when the file cannot be opened.
+std::optional<std::vector<ValeurLue>> LireValeursTellesQuelles(const std::filesystem::path& fichier);

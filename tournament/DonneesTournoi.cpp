@@ -6,6 +6,7 @@
 
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
+#include "common/FichierSequentiel.h"
 #include "common/Texte.h"
 #include "tournament/FichiersDuProgramme.h"
 #include "tournament/Inscrits.h"
@@ -32,10 +33,39 @@ bool CompositionEnregistree(const std::string& nomTournoi) {
     return valeurs && valeurs->size() >= 500 && (*valeurs)[499].EnNombre() != 0;
 }
 
+namespace {
+bool Vide(const Valeur& v) { return v.genre == Valeur::Genre::Rien || (v.genre == Valeur::Genre::Texte && v.texte.empty()); }
+
+bool MemeItem(const Valeur& a, const Valeur& b) {
+    if (Vide(a) || Vide(b)) return Vide(a) && Vide(b);
+    if (a.genre != b.genre) return false;
+    switch (a.genre) {
+        case Valeur::Genre::Texte: return a.texte == b.texte;
+        case Valeur::Genre::Nombre: return a.nombre == b.nombre;
+        case Valeur::Genre::Booleen: return a.booleen == b.booleen;
+        case Valeur::Genre::Rien: break;
+    }
+    return true;
+}
+}  // namespace
+
+bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500) {
+    const fs::path fichier = FichierDonnees(nomTournoi, "Mémoires");
+    std::error_code ec;
+    const auto lues = fs::exists(fichier, ec) ? LireValeursTellesQuelles(fichier) : std::nullopt;
+    RedactionSequentielle redaction(16 * 1000);
+    for (std::size_t i = 1; i <= 1000; ++i) {
+        const Valeur& v = i == 500 ? item500 : table[i];
+        if (lues && i <= lues->size() && MemeItem(v, (*lues)[i - 1].valeur))
+            redaction.LigneTelleQuelle((*lues)[i - 1].octets);
+        else
+            redaction.Ligne(v);
+    }
+    return redaction.Ecrire(fichier);
+}
+
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500) {
-    std::vector<Valeur> items(m.TableJoueurs.begin() + 1, m.TableJoueurs.end());
-    items[499] = item500;
-    return EcrireValeurs(FichierDonnees(m.NomTournoi, "Mémoires"), items);
+    return EcrireMemoires(m.NomTournoi, m.TableJoueurs, item500);
 }
 
 std::optional<double> LireNombreDeRondes(const std::string& nomTournoi) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tournament's data files of "Données" that the windows read and write, and the
 // shared tables that go with them.
+#include <array>
 #include <string>
 
 #include "common/Module.h"
@@ -20,8 +21,14 @@ bool RelireMemoires(ModulePartage& m);
 // Whether a composition is saved: the numeric value of line 500 of the
 // tournament's "Mémoires" on disk, not the table in memory.
 bool CompositionEnregistree(const std::string& nomTournoi);
-// Rewrites "Mémoires" with items 1 to 1000 of TableJoueurs, item 500 replaced
-// by `item500`.
+// The one writer of "Mémoires": rewrites it with items 1 to 1000 of `table`,
+// item 500 replaced by `item500`. An item that holds what the file there holds
+// on its line is written back as the file holds it (an item holding nothing
+// and the empty text count alike here, and the file keeps whichever of the two
+// it had): a caller rewrites only what it changed, and a line edited by hand
+// keeps its form.
+bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500);
+// The same with TableJoueurs.
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
 
 // The number of rounds planned for the Swiss series; nullopt when the file is

@@ -13,8 +13,7 @@ std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomT
 }
 
 bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules) {
-    std::vector<Valeur> valeurs;
-    valeurs.reserve(cellules.size());
-    for (const auto& c : cellules) valeurs.push_back(Valeur::DeTexte(c));
-    return EcrireValeurs(FichierDonnees(nomTournoi, "Grille"), valeurs);
+    RedactionSequentielle redaction(cellules.size() * 12);
+    for (const auto& c : cellules) redaction.LigneTexte(c);
+    return redaction.Ecrire(FichierDonnees(nomTournoi, "Grille"));
 }

@@ -9,13 +9,13 @@
 namespace {
 fs::path Fichier(const ModulePartage& m) { return FichierDonnees(m.NomTournoi, "Résultats"); }
 
-std::vector<Valeur> Items(const ModulePartage& m) {
-    std::vector<Valeur> items;
-    items.reserve(ItemsResultats);
+// Straight from the table: the save runs at every key.
+bool Ecrire(const ModulePartage& m, const fs::path& fichier) {
+    RedactionSequentielle redaction(static_cast<std::size_t>(ItemsResultats) * 6);
     for (const auto& serie : m.TableResultats)
         for (const auto& joueur : serie)
-            for (const auto& r : joueur) items.push_back(Valeur::DeTexte(r));
-    return items;
+            for (const auto& r : joueur) redaction.LigneTexte(r);
+    return redaction.Ecrire(fichier);
 }
 }  // namespace
 
@@ -58,7 +58,7 @@ EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<boo
     EcritureResultats issue = EcritureResultats::Echec;
     if (fs::exists(fichier, ec) && !LireFichierEntier(fichier) && (!accepterEcrasement || !accepterEcrasement()))
         issue = EcritureResultats::Refuse;
-    else if (EcrireValeurs(fichier, Items(m)))
+    else if (Ecrire(m, fichier))
         issue = EcritureResultats::Ecrit;
     m.ResultatsNonEnregistres = issue != EcritureResultats::Ecrit;
     return issue;

@@ -1,8 +1,11 @@
 #include "tournament/Tournois.h"
 
+#include <array>
+
 #include "common/Dossiers.h"
 #include "common/FichierSequentiel.h"
 #include "common/Texte.h"
+#include "tournament/DonneesTournoi.h"
 
 std::string ItemListeTournoi(int k, const std::string& nom) { return "  " + std::to_string(k) + "   " + nom; }
 
@@ -42,8 +45,9 @@ bool CreerDossierDonnees(const std::string& nomTournoi) {
 }
 
 bool EcrireMemoiresVides(const std::string& nomTournoi) {
-    std::vector<Valeur> vides(1000, Valeur::DeTexte(""));
-    return EcrireValeurs(FichierDonnees(nomTournoi, "Mémoires"), vides);
+    std::array<Valeur, 1001> vides;
+    vides.fill(Valeur::DeTexte(""));
+    return EcrireMemoires(nomTournoi, vides, Valeur::DeTexte(""));
 }
 
 bool SupprimerTournoi(const std::string& nomTournoi) {
