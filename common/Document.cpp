@@ -33,23 +33,28 @@ bool Decalage(std::size_t k, std::size_t longueur, std::size_t& decalage) {
 
 }  // namespace
 
+void AjouterChamp(std::string& enregistrement, std::string_view texte, std::size_t largeur) {
+    // One byte per character once in Windows-1252, so the width is in bytes.
+    const std::size_t debut = enregistrement.size();
+    AjouterEnCp1252(enregistrement, texte);
+    enregistrement.resize(debut + largeur, ' ');
+}
+
 std::string FormaterEnregistrement(const std::vector<ChampEnregistrement>& champs) {
     std::string enregistrement;
-    for (const auto& champ : champs) {
-        // One byte per character once in Windows-1252, so the width is in bytes.
-        std::string octets = VersCp1252(champ.texte);
-        octets.resize(champ.largeur, ' ');
-        enregistrement += octets;
-    }
+    for (const auto& champ : champs) AjouterChamp(enregistrement, champ.texte, champ.largeur);
     return enregistrement;
 }
 
 bool DocumentEnregistrements::Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs) {
-    const std::string octets = FormaterEnregistrement(champs);
+    return Ecrire(k, FormaterEnregistrement(champs));
+}
+
+bool DocumentEnregistrements::Ecrire(std::size_t k, std::string_view enregistrement) {
     std::size_t decalage = 0;
-    if (!Decalage(k, octets.size(), decalage)) return false;
-    if (octets_.size() < decalage + octets.size()) octets_.resize(decalage + octets.size(), '\0');
-    octets_.replace(decalage, octets.size(), octets);
+    if (!Decalage(k, enregistrement.size(), decalage)) return false;
+    if (octets_.size() < decalage + enregistrement.size()) octets_.resize(decalage + enregistrement.size(), '\0');
+    octets_.replace(decalage, enregistrement.size(), enregistrement);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ChampEnregistrement {
@@ -16,6 +17,8 @@ struct ChampEnregistrement {
 
 // The bytes of one record made of these fields.
 std::string FormaterEnregistrement(const std::vector<ChampEnregistrement>& champs);
+// Appends one field to the bytes of a record being made.
+void AjouterChamp(std::string& enregistrement, std::string_view texte, std::size_t largeur);
 
 // A whole document, record by record; bytes that no record covers are zero.
 class DocumentEnregistrements {
@@ -28,6 +31,8 @@ public:
     static std::optional<DocumentEnregistrements> Existant(const std::filesystem::path& document);
     // Record k (from 1); false for k = 0 or a place beyond any file size.
     bool Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs);
+    // The same with the record's bytes.
+    bool Ecrire(std::size_t k, std::string_view enregistrement);
     const std::string& Octets() const { return octets_; }
     // Replaces the file whole by these records. False on failure, the old
     // document then untouched.

@@ -1,5 +1,7 @@
 #include "common/FichierSequentiel.h"
 
+#include <utility>
+
 #include "common/Cp1252.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
@@ -57,38 +59,29 @@ Valeur ValeurNue(std::string_view champ) {
     return Valeur::DeTexte(DepuisCp1252(champ));
 }
 
-// Splits the file's bytes into lines of values. A quoted text runs to the
-// next double quote, across a line end if need be; what follows it up to the
-// next comma or line end is dropped. With `champs`, the bytes of each field
-// (from the previous comma or line end to the next) are kept too, value for
-// value.
-std::vector<LigneSequentielle> Analyser(std::string_view contenu, std::vector<std::string_view>* champs = nullptr) {
-    std::vector<LigneSequentielle> lignes;
+// The fields of the file's bytes, in order: `surChamp(debut, fin, finDeLigne)`
+// for each, [debut, fin) running from the comma or line end before it to the
+// one after it. A quoted text runs to the next double quote, across a line
+// end if need be; its field then runs on to the next comma or line end.
+template <typename SurChamp>
+void Parcourir(std::string_view contenu, SurChamp surChamp) {
     std::size_t i = 0;
     const std::size_t n = contenu.size();
     while (i < n) {
-        LigneSequentielle ligne;
         for (;;) {
             const std::size_t debut = i;
             std::size_t j = i;
             while (j < n && EstBlanc(contenu[j])) ++j;
+            i = j;
             if (j < n && contenu[j] == '"') {
                 const std::size_t fin = contenu.find('"', j + 1);
-                const std::size_t finTexte = fin == std::string_view::npos ? n : fin;
-                ligne.push_back(Valeur::DeTexte(DepuisCp1252(contenu.substr(j + 1, finTexte - j - 1))));
-                i = finTexte == n ? n : finTexte + 1;
-                while (i < n && contenu[i] != ',' && !EstFinDeLigne(contenu[i])) ++i;
-            } else {
-                i = j;
-                while (i < n && contenu[i] != ',' && !EstFinDeLigne(contenu[i])) ++i;
-                ligne.push_back(ValeurNue(contenu.substr(j, i - j)));
+                i = fin == std::string_view::npos ? n : fin + 1;
             }
-            if (champs) champs->push_back(contenu.substr(debut, i - debut));
-            if (i < n && contenu[i] == ',') {
-                ++i;
-                continue;
-            }
-            break;
+            while (i < n && contenu[i] != ',' && !EstFinDeLigne(contenu[i])) ++i;
+            const bool virgule = i < n && contenu[i] == ',';
+            surChamp(debut, i, !virgule);
+            if (!virgule) break;
+            ++i;
         }
         // CR LF, LF or CR ends the line.
         if (i < n && contenu[i] == '\r') {
@@ -97,8 +90,17 @@ std::vector<LigneSequentielle> Analyser(std::string_view contenu, std::vector<st
         } else if (i < n && contenu[i] == '\n') {
             ++i;
         }
-        lignes.push_back(std::move(ligne));
     }
+}
+
+// The file's bytes as lines of values.
+std::vector<LigneSequentielle> Analyser(std::string_view contenu) {
+    std::vector<LigneSequentielle> lignes;
+    LigneSequentielle ligne;
+    Parcourir(contenu, [&](std::size_t debut, std::size_t fin, bool finDeLigne) {
+        ligne.push_back(ValeurDuChamp(contenu.substr(debut, fin - debut)));
+        if (finDeLigne) lignes.push_back(std::exchange(ligne, {}));
+    });
     return lignes;
 }
 
@@ -254,9 +256,35 @@ void RedactionSequentielle::LigneTexte(std::string_view texte) {
     octets_ += "\r\n";
 }
 
-void RedactionSequentielle::LigneTelleQuelle(std::string_view octets) {
-    octets_ += octets;
+void RedactionSequentielle::LigneGardee(const Valeur& valeur, std::string_view champ,
+                                        bool (*meme)(const Valeur&, const Valeur&)) {
+    const std::size_t debut = octets_.size();
+    Ligne(valeur);
+    if (std::string_view(octets_).substr(debut, octets_.size() - debut - 2) == champ) return;
+    if (!meme(valeur, ValeurDuChamp(champ))) return;
+    octets_.resize(debut);
+    octets_ += champ;
     octets_ += "\r\n";
+}
+
+void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
+    // Nearly every text of the result table is empty or a few plain letters
+    // and digits: those go over without a look at the code page or the quotes.
+    for (const std::string& t : textes) {
+        if (t.empty()) {
+            octets_.append("\"\"\r\n", 4);
+            continue;
+        }
+        bool simple = true;
+        for (char c : t) simple = simple && static_cast<unsigned char>(c) < 0x80 && c != '"';
+        if (!simple) {
+            LigneTexte(t);
+            continue;
+        }
+        octets_ += '"';
+        octets_ += t;
+        octets_.append("\"\r\n", 3);
+    }
 }
 
 bool RedactionSequentielle::Ecrire(const std::filesystem::path& fichier) const {
@@ -275,15 +303,20 @@ bool EcrireValeurs(const std::filesystem::path& fichier, const std::vector<Valeu
     return redaction.Ecrire(fichier);
 }
 
-std::optional<std::vector<ValeurLue>> LireValeursTellesQuelles(const std::filesystem::path& fichier) {
-    const auto octets = LireFichierEntier(fichier);
+Valeur ValeurDuChamp(std::string_view champ) {
+    std::size_t j = 0;
+    while (j < champ.size() && EstBlanc(champ[j])) ++j;
+    if (j == champ.size() || champ[j] != '"') return ValeurNue(champ.substr(j));
+    // What follows the closing quote is dropped.
+    const std::size_t fin = champ.find('"', j + 1);
+    return Valeur::DeTexte(DepuisCp1252(champ.substr(j + 1, (fin == std::string_view::npos ? champ.size() : fin) - j - 1)));
+}
+
+std::optional<ChampsLus> LireChamps(const std::filesystem::path& fichier) {
+    auto octets = LireFichierEntier(fichier);
     if (!octets) return std::nullopt;
-    std::vector<std::string_view> champs;
-    auto lignes = Analyser(*octets, &champs);
-    std::vector<ValeurLue> lues;
-    lues.reserve(champs.size());
-    std::size_t k = 0;
-    for (auto& ligne : lignes)
-        for (auto& v : ligne) lues.push_back({std::move(v), std::string(champs[k++])});
-    return lues;
+    ChampsLus lus;
+    lus.octets = std::move(*octets);
+    Parcourir(lus.octets, [&](std::size_t debut, std::size_t fin, bool) { lus.bornes.emplace_back(debut, fin); });
+    return lus;
 }

@@ -5,7 +5,9 @@
 // every such file of the program.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Valeur {
@@ -61,8 +63,12 @@ public:
     void Ligne(const LigneSequentielle& valeurs);
     void Ligne(const Valeur& valeur);  // a line of one value
     void LigneTexte(std::string_view texte);  // a line of one text
-    // A line of a field exactly as a file held it (ValeurLue::octets).
-    void LigneTelleQuelle(std::string_view octets);
+    // A line of `valeur`, or of `champ` (a field as a file held it, see
+    // ChampsLus) when the field holds what `meme` counts as the same value:
+    // a value that a writer did not change goes back as the file held it.
+    void LigneGardee(const Valeur& valeur, std::string_view champ, bool (*meme)(const Valeur&, const Valeur&));
+    // One line per text, straight from the table that holds them.
+    void LignesTextes(std::span<const std::string> textes);
     const std::string& Octets() const { return octets_; }
     // Rewrites the whole file with these bytes, through a temporary file and a
     // rename. False when it could not be written (the old file is then untouched).
@@ -78,13 +84,19 @@ bool EcrireLignes(const std::filesystem::path& fichier, const std::vector<LigneS
 // One value per line (the player table, the result table).
 bool EcrireValeurs(const std::filesystem::path& fichier, const std::vector<Valeur>& valeurs);
 
-// A value as a file holds it: the value read, and the bytes of its field
-// (Windows-1252, from the comma or line end before it to the one after it,
-// neither included), so that a writer can give it back unchanged.
-struct ValeurLue {
-    Valeur valeur;
+// The fields of a file as it holds them: its bytes (Windows-1252) and, field
+// after field in the order LireValeurs reads their values, where each runs,
+// from the comma or line end before it to the one after it (neither included),
+// so that a writer can give a field back unchanged.
+struct ChampsLus {
     std::string octets;
+    std::vector<std::pair<std::size_t, std::size_t>> bornes;  // [debut, fin) in octets
+    std::size_t Nombre() const { return bornes.size(); }
+    std::string_view Champ(std::size_t k) const {
+        return std::string_view(octets).substr(bornes[k].first, bornes[k].second - bornes[k].first);
+    }
 };
-// Every value of the file in order, as LireValeurs reads them, each with its
-// field. nullopt when the file cannot be opened.
-std::optional<std::vector<ValeurLue>> LireValeursTellesQuelles(const std::filesystem::path& fichier);
+// nullopt when the file cannot be opened.
+std::optional<ChampsLus> LireChamps(const std::filesystem::path& fichier);
+// The value a field holds, as LireValeurs reads it.
+Valeur ValeurDuChamp(std::string_view champ);

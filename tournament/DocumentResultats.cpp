@@ -6,8 +6,12 @@
 #include "common/Dossiers.h"
 
 namespace {
-std::vector<ChampEnregistrement> Champs(const LigneResultats& l) {
-    return {{l.Ronde, 13}, {l.Blancs, 27}, {l.ResultatBlancs, 5}, {l.ResultatNoirs, 5}, {l.Noirs, 27}};
+void Formater(std::string& octets, const LigneResultats& l) {
+    AjouterChamp(octets, l.Ronde, 13);
+    AjouterChamp(octets, l.Blancs, 27);
+    AjouterChamp(octets, l.ResultatBlancs, 5);
+    AjouterChamp(octets, l.ResultatNoirs, 5);
+    AjouterChamp(octets, l.Noirs, 27);
 }
 }  // namespace
 
@@ -15,13 +19,21 @@ std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int
     return FichierDonnees(nomTournoi, "RESULTATS de la Série" + std::to_string(serie) + extension);
 }
 
-std::string FormaterLigneResultats(const LigneResultats& ligne) { return FormaterEnregistrement(Champs(ligne)); }
+std::string FormaterLigneResultats(const LigneResultats& ligne) {
+    std::string octets;
+    Formater(octets, ligne);
+    return octets;
+}
 
 bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes) {
     auto doc = DocumentEnregistrements::Existant(document);
     if (!doc) return false;
-    for (std::size_t k = 0; k < lignes.size(); ++k)
-        if (!doc->Ecrire(k + 1, Champs(lignes[k]))) return false;
+    std::string octets;
+    for (std::size_t k = 0; k < lignes.size(); ++k) {
+        octets.clear();
+        Formater(octets, lignes[k]);
+        if (!doc->Ecrire(k + 1, octets)) return false;
+    }
     return doc->Enregistrer(document);
 }
 

@@ -52,12 +52,12 @@ bool MemeItem(const Valeur& a, const Valeur& b) {
 bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500) {
     const fs::path fichier = FichierDonnees(nomTournoi, "Mémoires");
     std::error_code ec;
-    const auto lues = fs::exists(fichier, ec) ? LireValeursTellesQuelles(fichier) : std::nullopt;
+    const auto lus = fs::exists(fichier, ec) ? LireChamps(fichier) : std::nullopt;
     RedactionSequentielle redaction(16 * 1000);
     for (std::size_t i = 1; i <= 1000; ++i) {
         const Valeur& v = i == 500 ? item500 : table[i];
-        if (lues && i <= lues->size() && MemeItem(v, (*lues)[i - 1].valeur))
-            redaction.LigneTelleQuelle((*lues)[i - 1].octets);
+        if (lus && i <= lus->Nombre())
+            redaction.LigneGardee(v, lus->Champ(i - 1), MemeItem);
         else
             redaction.Ligne(v);
     }

@@ -13,8 +13,7 @@ fs::path Fichier(const ModulePartage& m) { return FichierDonnees(m.NomTournoi, "
 bool Ecrire(const ModulePartage& m, const fs::path& fichier) {
     RedactionSequentielle redaction(static_cast<std::size_t>(ItemsResultats) * 6);
     for (const auto& serie : m.TableResultats)
-        for (const auto& joueur : serie)
-            for (const auto& r : joueur) redaction.LigneTexte(r);
+        for (const auto& joueur : serie) redaction.LignesTextes(joueur);
     return redaction.Ecrire(fichier);
 }
 }  // namespace

@@ -1,9 +1,11 @@
 #include <set>
 
 #include "Tournoi.h"
+#include "common/Cp1252.h"
 #include "composition/Composition.h"
 #include "composition/NumerotationManuelle.h"
 #include "tournament/DonneesTournoi.h"
+#include "tournament/Tournois.h"
 
 namespace {
 
@@ -472,3 +474,23 @@ TEST_F(Manuelle, UnAutreTournoiFinitLeModeManuel) {
 }
 
 }  // namespace
+
+// The numbering writes back as they were the items it does not change: a new
+// tournament's empty texts stay empty texts, never empty lines.
+TEST_F(Manuelle, LesItemsQueLaNumerotationNeChangePasGardentLeurForme) {
+    std::filesystem::create_directories(Donnees("").parent_path());
+    ASSERT_TRUE(EcrireMemoiresVides("Open"));
+    Form9* f = OuvrirManuelle(16, 8);
+    for (int p = 0; p < 8; ++p) Taper(*f, 2 + p, std::to_string(8 - p)), Taper(*f, 11 + p, std::to_string(p + 1));
+    services.Repondre(Msg::Yes);
+    f->Command5.UtilisateurClique();
+    app.FinEvenement();
+    const std::string octets = LireOctets(Donnees("Mémoires"));
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0, fin; (fin = octets.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        lignes.push_back(octets.substr(debut, fin - debut));
+    ASSERT_EQ(lignes.size(), 1000u);
+    EXPECT_EQ(lignes[0], "\"" + VersCp1252(Nom(8)) + "\"");
+    EXPECT_EQ(lignes[499], "8");
+    for (int ligne : {49, 499, 502, 503, 999, 1000}) EXPECT_EQ(lignes[static_cast<std::size_t>(ligne - 1)], "\"\"") << ligne;
+}

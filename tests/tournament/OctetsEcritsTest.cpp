@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 #include "common/FichierSequentiel.h"
 #include "support/DossierTemporaire.h"
 #include "support/FenetreVide.h"
@@ -101,6 +102,72 @@ TEST(OctetsEcrits, LesFichiersDeDonneesGardentLeursOctets) {
         {FichierDonnees("Vide", "Mémoires"), {4000u, 0x8dfdfe81e0235c05ull}},
     };
     for (const auto& c : cas) EXPECT_EQ(De(c.fichier), c.attendue) << c.fichier;
+}
+
+// A tournament "Open" whose files the organiser has edited by hand.
+class FichierEditeALaMain : public ::testing::Test {
+protected:
+    FichierEditeALaMain() {
+        m->NomTournoi = "Open";
+        fs::create_directories(DossierDonnees("Open"));
+    }
+    DossierTemporaire dossier;
+    std::unique_ptr<ModulePartage> m = std::make_unique<ModulePartage>();
+};
+
+// "Mémoires" written over a file edited by hand: each item the table holds
+// unchanged keeps the line as the file had it; a changed one is written anew.
+TEST_F(FichierEditeALaMain, MemoiresGardeLesLignesDesItemsInchanges) {
+    const fs::path fichier = FichierDonnees("Open", "Mémoires");
+    struct Cas {
+        const char* ligne;  // as the file holds it
+        Valeur enMemoire;
+        const char* ecrite;
+    };
+    const Cas cas[] = {
+        {"\"\"", Valeur::Vide(), "\"\""},                         // nothing and the empty text count alike
+        {"", Valeur::DeTexte(""), ""},
+        {"Le \"Roi\" Lear", Valeur::DeTexte("Le \"Roi\" Lear"), "Le \"Roi\" Lear"},  // a bare quote kept
+        {"1850.0", Valeur::DeNombre(1850), "1850.0"},
+        {" \"Alice\"  note", Valeur::DeTexte("Alice"), " \"Alice\"  note"},
+        {"\"Bruno\"", Valeur::DeTexte("Bruno B"), "\"Bruno B\""},     // changed
+        {"1850", Valeur::DeTexte("1850"), "\"1850\""},                // a number become a text
+        {"#TRUE#", Valeur::DeBooleen(false), "#FALSE#"},
+        {"\"\"", Valeur::DeTexte("Zoé"), "\"Zo\xe9\""},
+    };
+    std::string avant;
+    for (const Cas& c : cas) avant += std::string(c.ligne) + "\r\n";
+    ASSERT_TRUE(EcrireFichierEntier(fichier, avant));
+    ASSERT_TRUE(LireMemoires(*m));
+    for (std::size_t k = 0; k < std::size(cas); ++k) m->TableJoueurs[k + 1] = cas[k].enMemoire;
+    ASSERT_TRUE(EcrireMemoires(*m, Valeur::DeNombre(8)));
+    const std::string apres = LireOctets(fichier);
+    std::size_t debut = 0;
+    for (const Cas& c : cas) {
+        const std::size_t fin = apres.find("\r\n", debut);
+        ASSERT_NE(fin, std::string::npos);
+        EXPECT_EQ(apres.substr(debut, fin - debut), c.ecrite) << c.ligne;
+        debut = fin + 2;
+    }
+}
+
+// A double quote that a hand-edited file holds outside quotes survives the
+// next save, in "Résultats" as in "Grille".
+TEST_F(FichierEditeALaMain, UnGuillemetNuSurvitALaSauvegarde) {
+    const fs::path resultats = FichierDonnees("Open", "Résultats");
+    ASSERT_TRUE(EcrireFichierEntier(resultats, "\"\"\r\n   2\"\r\n"));
+    ASSERT_EQ(LireResultats(*m), LectureResultats::Lu);
+    EXPECT_EQ(m->TableResultats[0][0][1], "2\"");  // a bare field: its blanks dropped
+    ASSERT_EQ(EnregistrerResultats(*m, nullptr), EcritureResultats::Ecrit);
+    auto relu = std::make_unique<ModulePartage>();
+    relu->NomTournoi = "Open";
+    ASSERT_EQ(LireResultats(*relu), LectureResultats::Lu);
+    EXPECT_EQ(relu->TableResultats[0][0][1], "2\"");
+    ASSERT_TRUE(EcrireGrilleSuisse("Open", {"\"", "N\u00b0 3\"B", " a\"b"}));
+    const auto cellules = LireGrilleSuisse("Open");
+    ASSERT_TRUE(cellules);
+    // What no bare field can hold keeps its place, its quotes made apostrophes.
+    EXPECT_EQ(*cellules, (std::vector<std::string>{"'", "N\u00b0 3\"B", " a'b"}));
 }
 
 }  // namespace
