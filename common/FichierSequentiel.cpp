@@ -1,5 +1,6 @@
 #include "common/FichierSequentiel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/Cp1252.h"
@@ -256,8 +257,24 @@ void RedactionSequentielle::LigneTexte(std::string_view texte) {
     octets_ += "\r\n";
 }
 
+namespace {
+bool Simple(std::string_view t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '"') return false;
+    return true;
+}
+}  // namespace
+
 void RedactionSequentielle::LigneGardee(const Valeur& valeur, std::string_view champ,
                                         bool (*meme)(const Valeur&, const Valeur&)) {
+    // The common case of a rewrite, a plain text the file holds as it would
+    // be written, goes over without formatting it.
+    if (valeur.genre == Valeur::Genre::Texte && champ.size() == valeur.texte.size() + 2 && champ.front() == '"' &&
+        champ.back() == '"' && champ.substr(1, valeur.texte.size()) == valeur.texte && Simple(valeur.texte)) {
+        octets_ += champ;
+        octets_ += "\r\n";
+        return;
+    }
     const std::size_t debut = octets_.size();
     Ligne(valeur);
     if (std::string_view(octets_).substr(debut, octets_.size() - debut - 2) == champ) return;
@@ -269,15 +286,22 @@ void RedactionSequentielle::LigneGardee(const Valeur& valeur, std::string_view c
 
 void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
     // Nearly every text of the result table is empty or a few plain letters
-    // and digits: those go over without a look at the code page or the quotes.
-    for (const std::string& t : textes) {
-        if (t.empty()) {
-            octets_.append("\"\"\r\n", 4);
-            continue;
+    // and digits: those go over without a look at the code page or the
+    // quotes, and a run of empty ones in blocks.
+    static constexpr std::string_view Vides =
+        "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    std::size_t k = 0;
+    while (k < textes.size()) {
+        std::size_t vides = 0;
+        while (k + vides < textes.size() && textes[k + vides].empty()) ++vides;
+        for (k += vides; vides > 0;) {
+            const std::size_t bloc = std::min(vides, Vides.size() / 4);
+            octets_.append(Vides.data(), 4 * bloc);
+            vides -= bloc;
         }
-        bool simple = true;
-        for (char c : t) simple = simple && static_cast<unsigned char>(c) < 0x80 && c != '"';
-        if (!simple) {
+        if (k == textes.size()) break;
+        const std::string& t = textes[k++];
+        if (!Simple(t)) {
             LigneTexte(t);
             continue;
         }

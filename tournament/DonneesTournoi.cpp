@@ -51,8 +51,8 @@ bool MemeItem(const Valeur& a, const Valeur& b) {
 
 bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500) {
     const fs::path fichier = FichierDonnees(nomTournoi, "Mémoires");
-    std::error_code ec;
-    const auto lus = fs::exists(fichier, ec) ? LireChamps(fichier) : std::nullopt;
+    // Missing or unreadable, the file has no line to keep.
+    const auto lus = LireChamps(fichier);
     RedactionSequentielle redaction(16 * 1000);
     for (std::size_t i = 1; i <= 1000; ++i) {
         const Valeur& v = i == 500 ? item500 : table[i];

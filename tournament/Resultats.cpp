@@ -1,5 +1,10 @@
 #include "tournament/Resultats.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "common/Dossiers.h"
@@ -8,6 +13,22 @@
 
 namespace {
 fs::path Fichier(const ModulePartage& m) { return FichierDonnees(m.NomTournoi, "Résultats"); }
+
+// Whether the file there may hold results that are not in memory: it is
+// there and cannot be read (not a plain file, reached through a link, or
+// refusing to open or to give its first byte). Reading it whole at every key
+// would cost more than the save itself.
+bool Illisible(const fs::path& fichier) {
+    if (TraverseUnLien(fichier)) return true;
+    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    // Missing, or no folder to hold it: nothing there to keep.
+    if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
+    struct stat etat {};
+    char octet;
+    const bool lisible = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && ::read(fd, &octet, 1) >= 0;
+    ::close(fd);
+    return !lisible;
+}
 
 // Straight from the table: the save runs at every key.
 bool Ecrire(const ModulePartage& m, const fs::path& fichier) {
@@ -53,9 +74,8 @@ LectureResultats LireResultatsSurTableVide(ModulePartage& m) {
 
 EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<bool()>& accepterEcrasement) {
     const fs::path fichier = Fichier(m);
-    std::error_code ec;
     EcritureResultats issue = EcritureResultats::Echec;
-    if (fs::exists(fichier, ec) && !LireFichierEntier(fichier) && (!accepterEcrasement || !accepterEcrasement()))
+    if (Illisible(fichier) && (!accepterEcrasement || !accepterEcrasement()))
         issue = EcritureResultats::Refuse;
     else if (Ecrire(m, fichier))
         issue = EcritureResultats::Ecrit;
