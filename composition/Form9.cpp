@@ -1,5 +1,6 @@
 #include "composition/Form9.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -148,7 +149,9 @@ void Form9::Disposer() {
     Command4.Width = 2000 * E, Command4.Left = (Width - Command4.Width) / 2, Command4.Top = Command1.Top;
     Command4.Height = Command1.Height, Command4.Font.Size = Command1.Font.Size;
 
-    Command3.Left = 10600 * H, Command3.Top = 5000 * E, Command3.Width = 1500 * E, Command3.Height = 500 * E;
+    Command3.Top = 5000 * E, Command3.Width = 1500 * E, Command3.Height = 500 * E;
+    // On a 5:4 screen the designed place would end a few pixels past the edge.
+    Command3.Left = std::min(10600 * H, Width - Command3.Width - 100 * E);
     Command3.Font.Size = 10 * E;
     Command5.Left = Command3.Left, Command5.Top = 4000 * E, Command5.Width = 1500 * E, Command5.Height = 500 * E;
     Command5.Font.Size = 9 * E;

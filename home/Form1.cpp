@@ -1,5 +1,7 @@
 #include "home/Form1.h"
 
+#include <algorithm>
+
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "home/EchellesEcran.h"
@@ -166,7 +168,9 @@ void Form1::Disposer() {
     Command3.Height = 350 * E, Command3.Font.Size = 11 * E;
     List2.Top = 5800 * E, List2.Left = Label2.Left, List2.Width = Label2.Width, List2.Height = 1200 * E;
     List2.Font.Size = 8 * E;
-    Label5.Top = List2.Top + List2.Height + 200 * E, Label5.Left = List2.Left, Label5.Width = Command1.Width;
+    Label5.Top = List2.Top + List2.Height + 200 * E, Label5.Left = List2.Left;
+    // As wide as the list above it, so that the hint reads to its end.
+    Label5.Width = std::max(Command1.Width, List2.Width);
     Label5.Height = 250 * E, Label5.Font.Size = List2.Font.Size;
     Text1.Top = Label4.Top, Text1.Width = 4400 * E, Text1.Left = Label2.Left + Label2.Width - Text1.Width;
     Text1.Height = Label4.Height, Text1.Font.Size = 12 * E;

@@ -72,6 +72,8 @@ public:
     Couleur GridColor = 0x808080;
     // Scroll bars shown when the cells need them: 0 none, 1 horizontal, 2 vertical, 3 both.
     int ScrollBars = 3;
+    // Room enough for a scroll bar beside the cells, on any screen.
+    static constexpr float EpaisseurBarre = 300;
 
     // What the user does: a click on a cell makes it current (a click in a
     // fixed column makes its row current, in the first column that scrolls;

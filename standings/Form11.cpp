@@ -338,7 +338,9 @@ void Form11::PreparerGrilleFigee() {
     g2.ScrollBars = 0;
     largeur += 45;
     g2.Width = largeur;
-    g2.Left = Width - largeur - 200 * E;
+    // Beside the main grid's vertical bar rather than over it: that bar
+    // scrolls both grids.
+    g2.Left = std::min(Width - largeur - 200 * E, g1.Left + g1.Width - largeur - MSFlexGrid::EpaisseurBarre);
     for (int r = 0; r < g2.Rows(); ++r) g2.SetRowHeight(r, g1.RowHeight(r));
 }
 

@@ -79,7 +79,8 @@ void ChargerImageDe(const Controle& c, QLabel& l, EtatVue& etat) {
 // A label of one line has no room for a second: its caption keeps its line,
 // drawn smaller when need be; a taller label wraps at blanks.
 bool LabelDUneLigne(const QLabel& l, const QFont& police) {
-    return l.contentsRect().height() < 2 * QFontMetrics(police).lineSpacing();
+    // Under a line and a half: a second line would show cut in two.
+    return 2 * l.contentsRect().height() < 3 * QFontMetrics(police).height();
 }
 
 int DrapeauxLabel(const QLabel& l) { return int(l.alignment()) | (l.wordWrap() ? int(Qt::TextWordWrap) : 0); }

@@ -1,0 +1,199 @@
+// Every window at three screen sizes, after a played tournament: no caption
+// is drawn outside its face and no control lies outside its window. The
+// renders are kept to be looked at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <filesystem>
+#include <string>
+
+#include "app/Fenetres.h"
+#include "platform/qt/FenetreQt.h"
+#include "platform/qt/FrontEndQt.h"
+#include "platform/qt/ImprimanteQt.h"
+#include "platform/qt/ServicesQt.h"
+#include "platform/qt/VuesControles.h"
+#include "qt/EnvironnementQt.h"
+#include "sheets/RessourcesParDefaut.h"
+#include "support/DossierTemporaire.h"
+#include "tournament/Berger.h"
+#include "tournament/DonneesTournoi.h"
+#include "tournament/Inscrits.h"
+#include "tournament/Resultats.h"
+
+namespace {
+
+class ServicesEcran : public ServicesQt {
+public:
+    explicit ServicesEcran(QSize taille) : taille_(taille) {}
+    GeometrieEcran EcranMaximise() override {
+        const float w = static_cast<float>(taille_.width()) * 15, h = static_cast<float>(taille_.height()) * 15;
+        return {w, h, w, h};
+    }
+    int MsgBox(const std::string&, int style) override {
+        const int boutons = style & 7;
+        return boutons == Msg::YesNo || boutons == Msg::YesNoCancel ? Msg::No : Msg::OK;
+    }
+    std::string DateDuJour() override { return "14/02/2027"; }
+
+private:
+    QSize taille_;
+};
+
+enum class Genre { Mixte, SerieUnique };
+
+const char* const Familles[] = {"Martin", "Bernard", "Thomas", "Petit", "Robert", "Richard",
+                                "Durand", "Dubois", "Moreau", "Laurent", "Simon", "Lefèvre"};
+
+struct Tournoi {
+    DossierTemporaire dossier;
+    ServicesEcran services;
+    ModulePartage m;
+    Application app{services};
+
+    Tournoi(Genre genre, QSize ecran) : services(ecran) {
+        ApplicationQt();
+        InstallerRessourcesParDefaut();
+        EnregistrerFenetres(app, m);
+        services.Printer().Installer(std::make_shared<MetriquesQt>(), nullptr);
+        app.Montrer(1);  // the scale factors of this screen
+        app.FinEvenement();
+        m.NomTournoi = "Open de Lille";
+        const auto donnees = dossier.Tournois() / m.NomTournoi / "Données";
+        std::filesystem::create_directories(donnees);
+        for (int s = 1; s <= 12; ++s) m.NomsSeries[static_cast<std::size_t>(s)] = "Série " + std::to_string(s);
+        if (genre == Genre::Mixte) Mixte();
+        else Unique();
+    }
+
+    void Joueur(int k) {
+        const std::string nom = std::string(Familles[(k - 1) % 12]) + " Jean-" + std::to_string(k);
+        const std::string club = k % 3 ? "Damier Lillois" : "Lens";
+        const auto i = static_cast<std::size_t>(3 * k - 2);
+        m.TableJoueurs[i] = Valeur::DeTexte(nom);
+        m.TableJoueurs[i + 1] = Valeur::DeTexte(club);
+        m.TableJoueurs[i + 2] = Valeur::DeNombre(2100 - 13 * k);
+        EXPECT_TRUE(EcrireFicheJoueur(dossier.Tournois() / m.NomTournoi / nom,
+                                      {Valeur::DeNombre(k), Valeur::DeTexte(nom), Valeur::DeTexte(club),
+                                       Valeur::DeNombre(2100 - 13 * k), Valeur::DeTexte(std::to_string(10000 + k))}));
+    }
+    void Jouer(int serie, int n, int rondes) {
+        const char* const issues[][2] = {{"2", "0"}, {"1", "1"}, {"0", "2"}, {"2F", "0F"}};
+        int k = 0;
+        for (const PartieBerger& p : TableBerger(n)) {
+            if (p.ronde > rondes) break;
+            const auto& issue = issues[k++ % 4];
+            auto& r = m.TableResultats[static_cast<std::size_t>(serie)];
+            r[static_cast<std::size_t>(p.blancs)][static_cast<std::size_t>(p.noirs)] = std::string("   ") + issue[0];
+            r[static_cast<std::size_t>(p.noirs)][static_cast<std::size_t>(p.blancs)] = std::string("   ") + issue[1];
+        }
+    }
+    // Two series of 8 played to their end, then a Swiss series of 14 after
+    // three rounds.
+    void Mixte() {
+        m.TailleSerieChoisie = m.TailleSerie = 8;
+        m.NombreSeries = 3;
+        m.SerieSuisse = 3;
+        m.NombreJoueursSuisse = 14;
+        m.RondesPrevues = 5;
+        m.NombreJoueurs = 30;
+        for (int k = 1; k <= 30; ++k) Joueur(k);
+        for (int p = 1; p <= 14; ++p) {
+            const int k = 16 + p;
+            auto& ligne = m.TableComposition[static_cast<std::size_t>(p)];
+            ligne[0] = std::to_string(p);
+            ligne[1] = m.TableJoueurs[static_cast<std::size_t>(3 * k - 2)].EnTexte();
+            ligne[2] = m.TableJoueurs[static_cast<std::size_t>(3 * k - 1)].EnTexte();
+            ligne[3] = " " + std::to_string(2100 - 13 * k);
+        }
+        EXPECT_TRUE(EcrireMemoires(m, Valeur::DeNombre(8)));
+        Jouer(1, 8, 7);
+        Jouer(2, 8, 7);
+        // The Swiss series: three rounds, each pair of neighbours in the order.
+        auto& r = m.TableResultats[3];
+        for (int ronde = 1; ronde <= 3; ++ronde)
+            for (int p = 1; p <= 14; p += 2) {
+                const int a = (p + ronde * 2 - 3 + 14) % 14 + 1, b = (a % 14) + 1;
+                r[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = "     " + std::string(ronde % 2 ? "2" : "1");
+                r[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = "     " + std::string(ronde % 2 ? "0" : "1");
+            }
+        m.SerieCourante = 1;
+        EXPECT_EQ(EnregistrerResultats(m, nullptr), EcritureResultats::Ecrit);
+    }
+    // One series of 24, eleven rounds played.
+    void Unique() {
+        m.TailleSerieChoisie = m.TailleSerie = 30;
+        m.NombreSeries = 1;
+        m.NombreJoueurs = 24;
+        for (int k = 1; k <= 24; ++k) Joueur(k);
+        EXPECT_TRUE(EcrireMemoires(m, Valeur::DeNombre(30)));
+        Jouer(1, 24, 11);
+        m.SerieCourante = 1;
+        EXPECT_EQ(EnregistrerResultats(m, nullptr), EcritureResultats::Ecrit);
+    }
+};
+
+// What is wrong on the window as shown: controls outside it, captions
+// outside their face. (No window needs an exception: every caption fits its
+// face once drawn smaller, down to 80 %.)
+std::string Defauts(FrontEndQt& frontEnd, Fenetre& f) {
+    std::string defauts;
+    QWidget* fenetre = frontEnd.WidgetDe(f);
+    const QRect dedans = fenetre->rect().adjusted(-1, -1, 1, 1);
+    for (const Controle* c : f.Controles()) {
+        QWidget* w = frontEnd.WidgetDe(*c);
+        if (!w || !w->isVisibleTo(fenetre) || w->size().isEmpty()) continue;
+        const QRect place(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+        if (!dedans.contains(place))
+            defauts += "\n  " + c->Nom() + " lies outside the window at " + std::to_string(place.x()) + "," +
+                       std::to_string(place.y()) + " " + std::to_string(place.width()) + "x" + std::to_string(place.height());
+        const auto dessin = TexteDessineDe(*c, *w);
+        if (dessin && !dessin->face.adjusted(-1, -1, 1, 1).contains(dessin->texte))
+            defauts += "\n  " + c->Nom() + " draws its text " + std::to_string(dessin->texte.width()) + "x" +
+                       std::to_string(dessin->texte.height()) + " in a face of " + std::to_string(dessin->face.width()) +
+                       "x" + std::to_string(dessin->face.height());
+    }
+    return defauts;
+}
+
+class MiseEnPage : public ::testing::TestWithParam<std::tuple<Genre, QSize>> {};
+
+TEST_P(MiseEnPage, RienNEstCoupeNiHorsDeLaFenetre) {
+    const auto [genre, ecran] = GetParam();
+    Tournoi t(genre, ecran);
+    FrontEndQt frontEnd(t.app);
+    const std::string nom = std::string(genre == Genre::Mixte ? "mixte" : "unique") + "-" +
+                            std::to_string(ecran.width()) + "x" + std::to_string(ecran.height());
+    // The windows that show the results first, on the tournament as set.
+    std::vector<int> fenetres{3, 11};
+    if (genre == Genre::Mixte) fenetres.push_back(20);
+    for (int code : {1, 2, 9}) fenetres.push_back(code);
+    for (int code : fenetres) {
+        SCOPED_TRACE("window " + std::to_string(code));
+        if (code == 20) {
+            t.m.SerieCourante = t.m.SerieSuisse;
+            t.m.FormeAppelante = 3;
+        }
+        if (code == 11) t.m.FormeAppelante = 3;
+        Fenetre& f = t.app.Recharger(code);
+        t.app.FinEvenement();
+        ASSERT_EQ(t.app.Chargee(code), &f);
+        ASSERT_FALSE(RendreFenetre(frontEnd, f).isNull());
+        FenetreQt* w = frontEnd.WidgetDe(f);
+        w->resize(ecran);
+        QDir().mkpath(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page"));
+        w->grab().toImage().save(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page/form%1-%2.png").arg(code).arg(QString::fromStdString(nom)));
+        EXPECT_EQ(Defauts(frontEnd, f), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, MiseEnPage,
+                         ::testing::Combine(::testing::Values(Genre::Mixte, Genre::SerieUnique),
+                                            ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080))),
+                         [](const auto& i) {
+                             const QSize s = std::get<1>(i.param);
+                             return std::string(std::get<0>(i.param) == Genre::Mixte ? "Mixte" : "Unique") + "_" +
+                                    std::to_string(s.width()) + "x" + std::to_string(s.height());
+                         });
+
+}  // namespace
