@@ -188,8 +188,9 @@ void Form3::Disposer() {
         Command7.Top = Command6.Top;
     }
     for (CommandButton* b : {&Command2, &Command20, &Command6, &Command7, &Command19}) PoliceArial(*b, 9 * E, true, true);
-    // Left of the grid, level with the first series button: the space there is free at every size.
-    Command21.Width = Command4.Width, Command21.Height = Command1.Height;
+    // Left of the grid, level with the first series button: the space there is free at every size,
+    // narrow on a 4:3 screen, so the caption takes two lines.
+    Command21.Width = Command4.Width, Command21.Height = 2 * Command1.Height;
     Command21.Left = MSFlexGrid1.Left - Command21.Width - 200 * E, Command21.Top = Command4.Top;
     PoliceArial(Command21, 9 * E, true, true);
     Command21.Visible = TailleBerger(n_);
