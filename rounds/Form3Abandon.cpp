@@ -1,6 +1,8 @@
+#include "common/Texte.h"
 #include "rounds/AbandonSerie.h"
 #include "rounds/Form3.h"
 #include "rounds/SaisieResultats.h"
+#include "tournament/Absences.h"
 
 namespace {
 constexpr const char* LegendeChoix = "Cliquez sur son nom";
@@ -38,4 +40,17 @@ void Form3::AbandonChoisi(int joueur) {
     OublierCible(m_);
     RemplirParForfait(MSFlexGrid1, parties);
     EnregistrerSerieAffichee();
+    // The standings, their print and export mark him by this record.
+    MarquerAbsence(m_.Absences, GenreAbsence::Abandon, serie_, joueur, 1);
+    if (!EcrireAbsences(m_.NomTournoi, m_.Absences))
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi ne peut pas être écrit :" +
+                                      " ses parties sont remplies, mais le classement ne le marquera pas comme abandon. ",
+                                  Msg::OKOnly | Msg::Exclamation);
+}
+
+void Form3::LireAbandons() {
+    if (LireAbsences(m_.NomTournoi, m_.Absences) == IssueLectureAbsences::Illisible)
+        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi est endommagé ou" +
+                                      " n'est pas de ce programme : les abandons qu'il contient ne sont pas marqués. ",
+                                  Msg::OKOnly | Msg::Exclamation);
 }

@@ -10,6 +10,7 @@
 
 #include "common/Texte.h"
 #include "rounds/EnvironnementRondes.h"
+#include "tournament/Absences.h"
 #include "tournament/Berger.h"
 
 namespace {
@@ -145,6 +146,7 @@ TEST_F(EnvironnementRondes, AbandonDansLaFenetre) {
     Cliquer(f, ligne, 2);
     Taper(f, "1");  // his round-1 game, a draw typed
     const std::string nom = "Joueur 2-" + std::to_string(leaver);
+    EXPECT_FALSE(std::filesystem::exists(Donnees() / "Absences"));  // nobody withdrawn: no file
 
     // No: the grid is as it was.
     svc.Repondre(Msg::No);
@@ -176,6 +178,9 @@ TEST_F(EnvironnementRondes, AbandonDansLaFenetre) {
             EXPECT_EQ(r[a][leaver], "   2F") << a;
         }
     EXPECT_NE(LireOctets(Donnees() / "RESULTATS de la Série2.Doc").find("2F"), std::string::npos);
+    std::vector<AbsenceJoueur> absences;
+    ASSERT_EQ(LireAbsences("Open", absences), IssueLectureAbsences::Lue);
+    EXPECT_EQ(absences, (std::vector<AbsenceJoueur>{{GenreAbsence::Abandon, 2, leaver, 1}}));
 
     // Again: nothing left to fill, told, nothing written.
     const auto ecrit = std::filesystem::last_write_time(Donnees() / "Résultats");
@@ -186,5 +191,20 @@ TEST_F(EnvironnementRondes, AbandonDansLaFenetre) {
     EXPECT_EQ(svc.boites[2].style, Msg::OKOnly | Msg::Exclamation);
     EXPECT_NE(svc.boites[2].texte.find("aucune partie"), std::string::npos);
     EXPECT_EQ(std::filesystem::last_write_time(Donnees() / "Résultats"), ecrit);
+}
+}  // namespace
+
+namespace {
+// A damaged withdrawals file is told at the load, and the round table stays usable.
+TEST_F(EnvironnementRondes, AbsencesIllisiblesSignalees) {
+    Tournoi(8, 2, 1);
+    std::ofstream(Donnees() / "Absences") << "pas un fichier de ce programme\n";
+    svc.Repondre(Msg::OK);
+    Form3& f = Ouvrir();
+    ASSERT_EQ(svc.boites.size(), 1u);
+    EXPECT_NE(svc.boites[0].texte.find("endommagé"), std::string::npos);
+    Cliquer(f, 2, 2);
+    Taper(f, "2");
+    EXPECT_EQ(m.TableResultats[1][1][8], "   2");
 }
 }  // namespace
