@@ -125,7 +125,6 @@ void Form3::Load() {
     m_.NombreLignesGrille = lignes_;
     // A key typed now must not land in a cell chosen on another showing.
     OublierCible(m_);
-    LireAbandons();
 
     Disposer();
     PreparerGrille();

@@ -102,7 +102,6 @@ private:
     void Command21_Click();
     void AbandonChoisi(int joueur);
     void FinChoixAbandon();
-    void LireAbandons();  // the tournament's withdrawals, for the standings' mark
     // The round sheets (Form3Feuilles.cpp).
     int RondeChoisie() const;  // the round whose heading row was chosen, 0 for none
     void Command20_Click();

@@ -47,10 +47,3 @@ void Form3::AbandonChoisi(int joueur) {
                                       " ses parties sont remplies, mais le classement ne le marquera pas comme abandon. ",
                                   Msg::OKOnly | Msg::Exclamation);
 }
-
-void Form3::LireAbandons() {
-    if (LireAbsences(m_.NomTournoi, m_.Absences) == IssueLectureAbsences::Illisible)
-        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi est endommagé ou" +
-                                      " n'est pas de ce programme : les abandons qu'il contient ne sont pas marqués. ",
-                                  Msg::OKOnly | Msg::Exclamation);
-}

@@ -193,18 +193,3 @@ TEST_F(EnvironnementRondes, AbandonDansLaFenetre) {
     EXPECT_EQ(std::filesystem::last_write_time(Donnees() / "Résultats"), ecrit);
 }
 }  // namespace
-
-namespace {
-// A damaged withdrawals file is told at the load, and the round table stays usable.
-TEST_F(EnvironnementRondes, AbsencesIllisiblesSignalees) {
-    Tournoi(8, 2, 1);
-    std::ofstream(Donnees() / "Absences") << "pas un fichier de ce programme\n";
-    svc.Repondre(Msg::OK);
-    Form3& f = Ouvrir();
-    ASSERT_EQ(svc.boites.size(), 1u);
-    EXPECT_NE(svc.boites[0].texte.find("endommagé"), std::string::npos);
-    Cliquer(f, 2, 2);
-    Taper(f, "2");
-    EXPECT_EQ(m.TableResultats[1][1][8], "   2");
-}
-}  // namespace
