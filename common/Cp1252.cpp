@@ -54,6 +54,13 @@ void AjouterEnCp1252(std::string& sortie, std::string_view utf8) {
 std::string DepuisCp1252(std::string_view octets) {
     std::string sortie;
     sortie.reserve(octets.size() + octets.size() / 4);
-    for (char c : octets) AjouterPointCode(sortie, PointDeOctet(static_cast<unsigned char>(c)));
+    // Runs of ASCII are the same bytes in both: copied whole.
+    for (std::size_t i = 0; i < octets.size();) {
+        std::size_t j = i;
+        while (j < octets.size() && static_cast<unsigned char>(octets[j]) < 0x80) ++j;
+        sortie.append(octets, i, j - i);
+        if (j < octets.size()) AjouterPointCode(sortie, PointDeOctet(static_cast<unsigned char>(octets[j++])));
+        i = j;
+    }
     return sortie;
 }

@@ -15,11 +15,11 @@
 namespace {
 
 // The letters of a name without case or accents: "Émile" sorts with "emile".
-std::string CleSansAccents(std::string_view nom) {
+// `minuscules` is the name in lower case.
+std::string CleSansAccents(std::string_view minuscules) {
     static constexpr const char* kBases[32] = {
         "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
         "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", nullptr, "y"};
-    const std::string minuscules = Minuscules(nom);
     std::string cle;
     for (std::size_t i = 0; i < minuscules.size();) {
         const PointCode p = LirePointCode(minuscules, i);
@@ -46,7 +46,11 @@ void TrierCommeUneListe(std::vector<std::string>& noms) {
     };
     std::vector<Cle> cles;
     cles.reserve(noms.size());
-    for (std::size_t i = 0; i < noms.size(); ++i) cles.push_back({CleSansAccents(noms[i]), Minuscules(noms[i]), i});
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        std::string minuscules = Minuscules(noms[i]);
+        std::string sansAccents = CleSansAccents(minuscules);
+        cles.push_back({std::move(sansAccents), std::move(minuscules), i});
+    }
     std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
         if (a.sansAccents != b.sansAccents) return a.sansAccents < b.sansAccents;
         if (a.minuscules != b.minuscules) return a.minuscules < b.minuscules;

@@ -49,6 +49,10 @@ std::string ChangerCasse(std::string_view texte, F changer) {
     std::string sortie;
     sortie.reserve(texte.size());
     for (std::size_t i = 0; i < texte.size();) {
+        if (static_cast<unsigned char>(texte[i]) < 0x80) {
+            sortie += static_cast<char>(changer(static_cast<unsigned char>(texte[i++])));
+            continue;
+        }
         const PointCode p = LirePointCode(texte, i);
         if (p.valeur < 0) sortie += texte[i];
         else AjouterPointCode(sortie, static_cast<std::uint32_t>(changer(p.valeur)));

@@ -200,11 +200,14 @@ bool LireEntrees(zip_t* archive, std::vector<std::pair<std::string, std::string>
 
 }  // namespace
 
-std::optional<ClasseurXlsx> ClasseurXlsx::Ouvrir(const fs::path& fichier) {
-    // Whatever the archive holds, a shortage of memory makes it unreadable,
-    // never an exception out of the window's handler.
+namespace {
+
+// Whatever the archive holds, a shortage of memory makes it unreadable, never
+// an exception out of the window's handler.
+template <typename F>
+std::optional<ClasseurXlsx> SansExceptions(F lire) {
     try {
-        return OuvrirSansExceptions(fichier);
+        return lire();
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     } catch (const std::length_error&) {
@@ -212,10 +215,35 @@ std::optional<ClasseurXlsx> ClasseurXlsx::Ouvrir(const fs::path& fichier) {
     }
 }
 
-std::optional<ClasseurXlsx> ClasseurXlsx::OuvrirSansExceptions(const fs::path& fichier) {
-    int erreur = 0;
-    zip_t* archive = zip_open(fichier.c_str(), ZIP_RDONLY, &erreur);
-    if (!archive) return std::nullopt;
+}  // namespace
+
+std::optional<ClasseurXlsx> ClasseurXlsx::Ouvrir(const fs::path& fichier) {
+    return SansExceptions([&]() -> std::optional<ClasseurXlsx> {
+        int erreur = 0;
+        zip_t* archive = zip_open(fichier.c_str(), ZIP_RDONLY, &erreur);
+        if (!archive) return std::nullopt;
+        return LireArchive(archive);
+    });
+}
+
+std::optional<ClasseurXlsx> ClasseurXlsx::DepuisOctets(const std::string& octets) {
+    return SansExceptions([&]() -> std::optional<ClasseurXlsx> {
+        zip_error_t erreur;
+        zip_error_init(&erreur);
+        zip_source_t* source = zip_source_buffer_create(octets.data(), octets.size(), 0, &erreur);
+        zip_error_fini(&erreur);
+        if (!source) return std::nullopt;
+        zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+        if (!archive) {
+            zip_source_free(source);
+            return std::nullopt;
+        }
+        return LireArchive(archive);
+    });
+}
+
+// Reads every entry of the archive, then closes it.
+std::optional<ClasseurXlsx> ClasseurXlsx::LireArchive(zip_t* archive) {
     ClasseurXlsx classeur;
     bool ok = false;
     try {

@@ -18,6 +18,8 @@ public:
     // than a workbook could be, or expanding far more than XML does), or when
     // the memory runs short while it is read.
     static std::optional<ClasseurXlsx> Ouvrir(const std::filesystem::path& fichier);
+    // The same, from the bytes of a workbook already read.
+    static std::optional<ClasseurXlsx> DepuisOctets(const std::string& octets);
 
     ClasseurXlsx(ClasseurXlsx&&) noexcept;
     ClasseurXlsx& operator=(ClasseurXlsx&&) noexcept;
@@ -49,7 +51,7 @@ public:
 private:
     struct Feuille;
     ClasseurXlsx();
-    static std::optional<ClasseurXlsx> OuvrirSansExceptions(const std::filesystem::path& fichier);
+    static std::optional<ClasseurXlsx> LireArchive(struct zip* archive);
     Feuille* FeuilleNumero(int feuille) const;
 
     // Every entry of the archive in its order, and its bytes.

@@ -27,12 +27,11 @@ EtatClasseur CreerClasseurClassements(const std::string& nomTournoi, int tailleS
     if (nomModele.empty()) return EtatClasseur::ModeleManquant;
     const fs::path modele = TrouverSansCasse(DossierProgramme(), nomModele);
     if (!fs::is_regular_file(modele, ec)) return EtatClasseur::ModeleManquant;
-    // Only a template that opens as a workbook is copied.
-    if (!ClasseurXlsx::Ouvrir(modele)) return EtatClasseur::ModeleIllisible;
-    // Copied as it is: compressing every part anew would cost far more than
-    // the rest of a composition, for the same workbook.
+    // Read once; only a template whose bytes open as a workbook is copied,
+    // and copied as it is: compressing every part anew would cost far more
+    // than the rest of a composition, for the same workbook.
     const auto octets = LireFichierEntier(modele);
-    if (!octets) return EtatClasseur::ModeleIllisible;
+    if (!octets || !ClasseurXlsx::DepuisOctets(*octets)) return EtatClasseur::ModeleIllisible;
     CreerDossier(DossierDonnees(nomTournoi));
     return EcrireFichierEntier(classeur, *octets) ? EtatClasseur::Cree : EtatClasseur::EcritureImpossible;
 }

@@ -1,5 +1,8 @@
 #include "tournament/Classement.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/Texte.h"
@@ -7,21 +10,14 @@
 #include "tournament/Inscrits.h"
 
 std::vector<int> OrdreCp(ModulePartage& m, int n) {
-    // A placed flag besides the -10 mark, so that a CP of -10 or less (never
-    // typed, but a file may hold one) still gets a place, after the others.
-    std::vector<bool> place(static_cast<std::size_t>(n), false);
-    std::vector<int> ordre;
-    for (int k = 0; k < n; ++k) {
-        int choisi = -1;
-        for (int i = 0; i < n; ++i) {
-            if (place[static_cast<std::size_t>(i)]) continue;
-            if (choisi < 0 || m.CpFichiers[static_cast<std::size_t>(i)] > m.CpFichiers[static_cast<std::size_t>(choisi)])
-                choisi = i;
-        }
-        place[static_cast<std::size_t>(choisi)] = true;
-        m.CpFichiers[static_cast<std::size_t>(choisi)] = -10;
-        ordre.push_back(choisi);
-    }
+    // The highest CP first, equal CPs in file order; each player placed is
+    // then marked -10 in CpFichiers, as the players left to place are read.
+    std::vector<int> ordre(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return m.CpFichiers[static_cast<std::size_t>(a)] > m.CpFichiers[static_cast<std::size_t>(b)];
+    });
+    for (int i : ordre) m.CpFichiers[static_cast<std::size_t>(i)] = -10;
     return ordre;
 }
 

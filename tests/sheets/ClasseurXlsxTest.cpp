@@ -319,6 +319,24 @@ TEST_F(Classeur, ClasseurDesClassementsCreeUneFoisPuisLaisse) {
     EXPECT_EQ(CreerClasseurClassements("Open", 8), EtatClasseur::ModeleIllisible);
     fs::remove(Fichier("Classements8.xlsx"));
     InstallerModelesParDefaut();
+    // Its list of parts whole, one sheet's compressed bytes damaged: refused all the same.
+    {
+        std::string octets = *LireFichierEntier(Fichier("Classements8.xlsx"));
+        const std::string nom = "xl/worksheets/sheet1.xml";
+        // The first time the name appears is in the entry's local header.
+        const std::size_t local = octets.find(nom);
+        ASSERT_NE(local, std::string::npos);
+        // Past the name and the extra field that follow the 30 bytes of the local header.
+        const std::size_t debut = local - 30;
+        const auto mot = [&](std::size_t k) { return static_cast<unsigned char>(octets[k]) | static_cast<unsigned char>(octets[k + 1]) << 8; };
+        const std::size_t donnees = debut + 30 + mot(debut + 26) + mot(debut + 28);
+        for (std::size_t k = donnees + 8; k < donnees + 40; ++k) octets[k] = static_cast<char>(~octets[k]);
+        ASSERT_TRUE(EcrireFichierEntier(Fichier("Classements8.xlsx"), octets));
+        EXPECT_EQ(CreerClasseurClassements("Open", 8), EtatClasseur::ModeleIllisible);
+        EXPECT_FALSE(fs::exists(CheminClasseurClassements("Open")));
+        fs::remove(Fichier("Classements8.xlsx"));
+        InstallerModelesParDefaut();
+    }
 
     EXPECT_EQ(CreerClasseurClassements("Open", 8), EtatClasseur::Cree);
     const fs::path cree = dossier.Tournois() / "Open" / "Données" / "CLASSEMENTS.xlsx";
