@@ -13,12 +13,14 @@
 #include "composition/ImpressionComposition.h"
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
+#include "publication/Publication.h"
 #include "registration/Form2.h"
 #include "rounds/Form3.h"
 #include "sheets/TableauxRondes.h"
 #include "swiss/Form20.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/GenreSerie.h"
+#include "tournament/FichierGrille.h"
 
 namespace {
 
@@ -323,6 +325,9 @@ void Form9::Command2_Click() {
                                   Msg::OKOnly | Msg::Exclamation);
     // A series number left by a larger earlier plan opens series 1.
     if (m_.SerieCourante < 1 || m_.SerieCourante > m_.NombreSeries) m_.SerieCourante = 1;
+    // Without a saved Swiss grid, no pairing of an earlier composition stays published.
+    Publier(m_, LireGrilleSuisse(m_.NomTournoi) ? std::nullopt : std::optional<RondeSuissePubliee>(RondeSuissePubliee{}),
+            Svc().DateDuJour());
     Helvète(m_);
     m_.FormeAppelante = CodeFenetre;
     Application& app = App();

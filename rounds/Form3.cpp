@@ -5,6 +5,7 @@
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "composition/Form9.h"
+#include "publication/Publication.h"
 #include "rounds/AbandonSerie.h"
 #include "rounds/SaisieResultats.h"
 #include "rounds/SerieUnique.h"
@@ -317,6 +318,7 @@ bool Form3::EnregistrerSerieAffichee(Signalement signalement) {
     case GenreSerie::Unique: bilan = EnregistrerResultatsSerieUnique(accepter); break;
     case GenreSerie::Plusieurs: bilan = EnregistrerResultatsSerie(accepter); break;
     }
+    if (bilan.Reussi()) Publier(m_, std::nullopt, Svc().DateDuJour());
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);

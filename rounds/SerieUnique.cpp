@@ -10,11 +10,6 @@ namespace {
 bool SerieDansTable(int serie) { return serie >= 0 && serie <= 12; }
 }  // namespace
 
-int TailleTableSerieUnique(int nombreJoueurs) {
-    if (nombreJoueurs < 2 || nombreJoueurs > MaxJoueursBerger) return 0;
-    return nombreJoueurs + nombreJoueurs % 2;
-}
-
 ChargementSerieUnique ChargerSerieUnique(ModulePartage& m) {
     ChargementSerieUnique lu;
     lu.joueursLus = RelireMemoires(m);

@@ -8,12 +8,9 @@
 
 #include "common/Module.h"
 #include "platform/Grille.h"
+#include "tournament/Berger.h"
 #include "tournament/Resultats.h"
 
-// The size of the table that shows a single series of `nombreJoueurs`: an
-// odd field counts the fictitious player that completes it; 0 when no table
-// exists for that many players (fewer than 4, more than 24).
-int TailleTableSerieUnique(int nombreJoueurs);
 
 struct ChargementSerieUnique {
     bool joueursLus = false;  // false: "Mémoires" could not be read, the player table is as it was

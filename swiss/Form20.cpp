@@ -13,6 +13,7 @@
 #include "swiss/GrilleSuisse.h"
 #include "swiss/ImpressionAppariements.h"
 #include "swiss/PreClassement.h"
+#include "swiss/PublicationSuisse.h"
 #include "swiss/SaisieSuisse.h"
 #include "swiss/Verifications.h"
 #include "tournament/Absences.h"
@@ -139,6 +140,8 @@ void Form20::Load() {
     Show();
     ImprimerTitres();
     PreClasser_();
+    // The round shown is the round published, from its first showing on.
+    if (!grilleRefusee_) PublierAvecGrille(m_, MSFlexGrid1, Svc().DateDuJour());
 }
 
 void Form20::Disposer() {
@@ -399,7 +402,9 @@ bool Form20::Enregistrer(Occasion occasion) {
                      Msg::OKOnly + Msg::Critical);
     else if (dire && issue == IssueEnregistrementSuisse::Enregistre && !document)
         SignalerDocument();
-    return issue == IssueEnregistrementSuisse::Enregistre && absences;
+    if (issue != IssueEnregistrementSuisse::Enregistre) return false;
+    PublierAvecGrille(m_, MSFlexGrid1, Svc().DateDuJour());
+    return absences;
 }
 
 bool Form20::Corriger(bool anomalie, const std::string& question, int icone) {

@@ -9,10 +9,41 @@
 #include "sheets/Impression.h"
 #include "swiss/GrilleSuisse.h"
 
-void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) {
-    const int n = m.NombreJoueursSuisse, joueurs = JoueursGrille(m);
+int DerniereRondeAppariee(const ModulePartage& m, const MSFlexGrid& g) {
+    int derniere = 0;
     for (int r = 1; r <= RondesGrille(m); ++r)
-        if (!g.TextMatrix(1, ColonneAdversaire(r)).empty()) m.RondeCourante = r;
+        if (!g.TextMatrix(1, ColonneAdversaire(r)).empty()) derniere = r;
+    return derniere;
+}
+
+std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& g, int r) {
+    const int joueurs = JoueursGrille(m);
+    std::vector<int> rang(static_cast<std::size_t>(joueurs) + 2, 100);
+    for (int k = 1; k <= joueurs && k <= 50; ++k) rang[static_cast<std::size_t>(k)] = m.RangSuisse[static_cast<std::size_t>(k)];
+    const int colonne = ColonneAdversaire(r);
+    // Players without a game in the round sit at no table: they follow.
+    for (int k = 1; k <= joueurs && k <= 50; ++k)
+        if (SansPartieGrille(g.TextMatrix(k, colonne))) rang[static_cast<std::size_t>(k)] = 100;
+    const int nombre = r >= 1 ? JoueursEnJeu(m, g, colonne + 1) / 2 : joueurs / 2;
+    std::vector<TableRonde> tables;
+    for (int t = 1; t <= nombre; ++t) {
+        int candidat = joueurs;
+        for (int k = 1; k <= joueurs; ++k)
+            if (rang[static_cast<std::size_t>(k)] < rang[static_cast<std::size_t>(candidat)]) candidat = k;
+        rang[static_cast<std::size_t>(candidat)] = 100;
+        const std::string c = g.TextMatrix(candidat, colonne);
+        const int q = NumeroDansCellule(c, 4, 4);
+        if (q >= 1 && q <= joueurs) rang[static_cast<std::size_t>(q)] = 100;
+        const bool blancs = CouleurCellule(c) == 'B';
+        const int w = blancs ? candidat : q, b = blancs ? q : candidat;
+        tables.push_back({t, w >= 1 && w <= joueurs ? w : 0, b >= 1 && b <= joueurs ? b : 0});
+    }
+    return tables;
+}
+
+void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) {
+    const int n = m.NombreJoueursSuisse;
+    if (const int derniere = DerniereRondeAppariee(m, g); derniere > 0) m.RondeCourante = derniere;
     const int r = m.RondeCourante;
 
     CommencerImpression(svc, NomFeuilleAppariements, m.NomTournoi);
@@ -52,34 +83,19 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
     p.Print("NOIRS");
     if (!grand) p.Print();
 
-    std::vector<int> rang(static_cast<std::size_t>(joueurs) + 2, 100);
-    for (int k = 1; k <= joueurs && k <= 50; ++k) rang[static_cast<std::size_t>(k)] = m.RangSuisse[static_cast<std::size_t>(k)];
     const auto etiquette = [&](int q) {
         const int rq = q >= 1 && q <= 50 ? m.RangSuisse[static_cast<std::size_t>(q)] : 0;
         return g.TextMatrix(q, 1) + " (" + std::to_string(rq) + ")";
     };
     const int colonne = ColonneAdversaire(r);
-    // Players without a game in the round sit at no table: they follow.
-    for (int k = 1; k <= joueurs && k <= 50; ++k)
-        if (SansPartieGrille(g.TextMatrix(k, colonne))) rang[static_cast<std::size_t>(k)] = 100;
-    const int tables = r >= 1 ? JoueursEnJeu(m, g, colonne + 1) / 2 : joueurs / 2;
-    for (int t = 1; t <= tables; ++t) {
+    for (const TableRonde& t : TablesDeLaRonde(m, g, r)) {
         p.Print();
-        int candidat = joueurs;
-        for (int k = 1; k <= joueurs; ++k)
-            if (rang[static_cast<std::size_t>(k)] < rang[static_cast<std::size_t>(candidat)]) candidat = k;
-        rang[static_cast<std::size_t>(candidat)] = 100;
-        const std::string c = g.TextMatrix(candidat, colonne);
-        const int q = NumeroDansCellule(c, 4, 4);
-        if (q >= 1 && q <= joueurs) rang[static_cast<std::size_t>(q)] = 100;
-        const bool blancs = CouleurCellule(c) == 'B';
-        const int w = blancs ? candidat : q, b = blancs ? q : candidat;
         p.Tab(5);
-        p.EcrireNombre(t);
+        p.EcrireNombre(t.table);
         p.Tab(10);
-        p.Ecrire(w >= 1 && w <= joueurs ? etiquette(w) : "");
+        p.Ecrire(t.blancs > 0 ? etiquette(t.blancs) : "");
         p.Tab(grand ? 59 : 53);
-        p.Print(b >= 1 && b <= joueurs ? etiquette(b) : "");
+        p.Print(t.noirs > 0 ? etiquette(t.noirs) : "");
     }
     bool entete = false;
     for (int k = 1; r >= 1 && k <= n && k <= 50; ++k) {

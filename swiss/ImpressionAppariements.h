@@ -1,9 +1,22 @@
 #pragma once
 // The printed pairings of the current Swiss round: the tables in the order of
 // the pre-ranking, the leader's game on table 1.
+#include <vector>
+
 #include "common/Module.h"
 #include "platform/Grille.h"
 #include "platform/Services.h"
+
+// The last round in which player 1 has an opponent (0: none yet).
+int DerniereRondeAppariee(const ModulePartage& m, const MSFlexGrid& grille);
+
+struct TableRonde {
+    int table = 0;
+    int blancs = 0, noirs = 0;  // 0 where the opponent cell names nobody of the grid
+};
+// The tables of round r: each time the best of the pre-ranking (RangSuisse)
+// not yet placed and his opponent, White by the colour of his cell.
+std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& grille, int r);
 
 // Sets RondeCourante to the last round in which player 1 has an opponent, and
 // prints that round.

@@ -47,3 +47,8 @@ std::optional<PlaceBerger> PlaceDeLaLigne(int n, int ligne) {
     if (place.ronde > NombreRondesBerger(n)) return std::nullopt;
     return place;
 }
+
+int TailleTableSerieUnique(int nombreJoueurs) {
+    if (nombreJoueurs < 2 || nombreJoueurs > MaxJoueursBerger) return 0;
+    return nombreJoueurs + nombreJoueurs % 2;
+}

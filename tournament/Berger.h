@@ -27,6 +27,11 @@ struct PartieBerger {
 
 constexpr int MaxJoueursBerger = 24;
 
+// The size of the table that shows a single series of `nombreJoueurs`: an
+// odd field counts the fictitious player that completes it; 0 when no table
+// exists for that many players (fewer than 4, more than 24).
+int TailleTableSerieUnique(int nombreJoueurs);
+
 // n is even and from 2 to 24.
 bool TailleBerger(int n);
 int NombreRondesBerger(int n);    // n - 1

@@ -37,6 +37,11 @@ std::string EnteteNumero(int numero) {
     return texte += std::to_string(numero);
 }
 
+std::string EnteteDepartage(const ModulePartage& m, const SerieClassee& se) {
+    if (!se.suisse) return " Vict. / SB";
+    return m.DepartageFinalSuisse ? " SK/Med/Tronc <> CL" : EnteteDepartageSuisseEnCours;
+}
+
 std::string TexteValeur(double valeur) { return NombreEnTexte(valeur); }
 
 std::string TexteNumeroJoueur(int p) { return "  " + std::to_string(p); }

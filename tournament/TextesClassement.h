@@ -11,6 +11,8 @@
 
 // Headings of the standings grid.
 inline constexpr const char* EnteteDepartageSuisseEnCours = " Sk / Sb  <> CL";
+// The heading of the tie-break column for the chain in force.
+std::string EnteteDepartage(const ModulePartage& m, const SerieClassee& se);
 // The fictitious player's labels in columns 2 and 3.
 inline constexpr const char* NomJoueurFictif = "  XXX ";
 inline constexpr const char* CpJoueurFictif = "    XX ";

@@ -1,0 +1,110 @@
+#include "publication/Contenu.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "common/Texte.h"
+#include "tournament/Berger.h"
+#include "tournament/CalculClassement.h"
+#include "tournament/TextesClassement.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+std::string Item(const ModulePartage& m, int k) { return k >= 1 && k <= 1000 ? m.TableJoueurs[Ix(k)].EnTexte() : ""; }
+
+std::string Resultat(const ModulePartage& m, int s, int i, int j) {
+    if (s < 0 || s > 12 || i < 0 || i > 50 || j < 0 || j > 50) return "";
+    return SansBlancs(m.TableResultats[Ix(s)][Ix(i)][Ix(j)]);
+}
+
+// The copy of the tables set as the standings window sets them to show series s.
+void MontrerSerie(ModulePartage& m, const SeriePubliee& serie) {
+    m.SerieCourante = serie.serie;
+    if (serie.genre == GenreSerie::Suisse) {
+        m.DecalageSuisse = std::max(0, (serie.serie - 1) * m.TailleSerieChoisie);
+        m.TailleSerie = m.NombreJoueursSuisse;
+    } else {
+        m.TailleSerie = m.TailleSerieChoisie;
+    }
+}
+
+}  // namespace
+
+std::vector<SeriePubliee> SeriesPubliees(const ModulePartage& m) {
+    std::vector<SeriePubliee> series;
+    if (m.TailleSerieChoisie == CodeSerieUnique) {
+        series.push_back({1, GenreSerie::Unique, "Série unique", TailleTableSerieUnique(m.NombreJoueurs), 0});
+        return series;
+    }
+    const int nombre = std::clamp(m.NombreSeries, 0, 12);
+    for (int s = 1; s <= nombre; ++s) {
+        SeriePubliee serie;
+        serie.serie = s;
+        serie.genre = GenreDeSerie(m, s);
+        serie.nom = nombre == 1 ? "Série unique" : SansBlancs(m.NomsSeries[Ix(s)]);
+        if (serie.nom.empty()) serie.nom = "Série " + std::to_string(s);
+        if (serie.genre == GenreSerie::Suisse) {
+            serie.taille = m.NombreJoueursSuisse + (m.NombreJoueursSuisse % 2 != 0 ? 1 : 0);
+        } else {
+            serie.taille = m.TailleSerieChoisie;
+            serie.decalage = (s - 1) * 3 * m.TailleSerieChoisie;
+        }
+        series.push_back(serie);
+    }
+    return series;
+}
+
+std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePubliee& serie) {
+    std::vector<PartiePubliee> parties;
+    if (serie.genre == GenreSerie::Suisse) return parties;
+    for (const PartieBerger& p : TableBerger(serie.taille)) {
+        PartiePubliee partie;
+        partie.ronde = p.ronde;
+        partie.planche = p.planche;
+        partie.blancs = p.blancs;
+        partie.noirs = p.noirs;
+        partie.nomBlancs = SansBlancs(Item(m, serie.decalage + 3 * p.blancs - 2));
+        partie.nomNoirs = SansBlancs(Item(m, serie.decalage + 3 * p.noirs - 2));
+        partie.resultatBlancs = Resultat(m, serie.serie, p.blancs, p.noirs);
+        partie.resultatNoirs = Resultat(m, serie.serie, p.noirs, p.blancs);
+        parties.push_back(std::move(partie));
+    }
+    return parties;
+}
+
+ClassementPublie ClasserPourPublication(const ModulePartage& m, const SeriePubliee& serie) {
+    // The computation writes its values into the shared tables: it works on a
+    // copy, so that the windows' own state is left as it is.
+    auto copie = std::make_unique<ModulePartage>(m);
+    ModulePartage& c = *copie;
+    MontrerSerie(c, serie);
+    const SerieClassee se = CalculerClassement(c);
+
+    ClassementPublie classement;
+    classement.enteteDepartage = SansBlancs(EnteteDepartage(c, se));
+    classement.rondesJouees = TexteRondesJouees(c);
+    const int fictif = c.JoueurFictif == 1 ? c.NombreJoueursSuisse + 1 : 0;
+    for (int rang = 1; rang <= se.n; ++rang) {
+        const int p = c.OrdreClassement[Ix(rang)];
+        if (p < 1 || p > 50) continue;
+        LigneClassementPubliee ligne;
+        ligne.rang = SansBlancs(LibelleRang(rang));
+        ligne.numero = SansBlancs(TexteNumeroJoueur(p));
+        c.AfficherClub = 0;
+        ligne.cp = SansBlancs(TexteCpOuClub(c, se, p));
+        c.AfficherClub = 1;
+        ligne.club = SansBlancs(TexteCpOuClub(c, se, p));
+        ligne.nom = SansBlancs(TexteNomJoueur(c, se, p));
+        if (p == fictif) {
+            ligne.nom = SansBlancs(NomJoueurFictif);
+            ligne.cp = SansBlancs(CpJoueurFictif);
+            ligne.club.clear();
+        }
+        ligne.total = SansBlancs(TexteTotal(c, p));
+        ligne.departage = SansBlancs(TexteDepartage(c, se, p));
+        classement.lignes.push_back(std::move(ligne));
+    }
+    return classement;
+}

@@ -1,0 +1,126 @@
+#include "publication/Pages.h"
+
+#include "publication/Html.h"
+
+namespace {
+
+std::string E(std::string_view t) { return EchapperHtml(t); }
+
+std::string Entete(const ModulePartage& m, const std::string& sousTitre, const std::string& date, bool retour) {
+    std::string h = "<header>\n<h1>" + E(m.NomTournoi) + "</h1>\n";
+    if (!sousTitre.empty()) h += "<h2>" + E(sousTitre) + "</h2>\n";
+    h += "<p class=\"date\">Mis à jour le " + E(date) + "</p>\n";
+    if (retour) h += "<nav><a href=\"" + NomPageIndex() + "\">&#8592; Sommaire</a></nav>\n";
+    return h + "</header>\n";
+}
+
+std::string Joueur(int numero, const std::string& nom) {
+    if (numero <= 0) return "<span class=\"vide\">—</span>";
+    return E(std::to_string(numero)) + ". " + E(nom);
+}
+
+std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
+    std::string corps = Entete(m, s.nom + " — Rondes et résultats", date, true);
+    const std::vector<PartiePubliee> parties = RondesPubliees(m, s);
+    if (parties.empty()) corps += "<p class=\"vide\">Pas de table des rondes pour cette série.</p>\n";
+    int ronde = 0;
+    for (const PartiePubliee& p : parties) {
+        if (p.ronde != ronde) {
+            if (ronde != 0) corps += "</tbody></table></div>\n";
+            ronde = p.ronde;
+            corps += "<h2 id=\"ronde-" + std::to_string(ronde) + "\">Ronde " + std::to_string(ronde) + "</h2>\n";
+            corps += "<div class=\"large\"><table><thead><tr><th class=\"n\">Table</th><th>Blancs</th>"
+                     "<th class=\"n\">Résultat</th><th>Noirs</th></tr></thead><tbody>\n";
+        }
+        const bool connu = !p.resultatBlancs.empty() || !p.resultatNoirs.empty();
+        corps += "<tr><td class=\"n\">" + std::to_string(p.planche) + "</td><td>" + Joueur(p.blancs, p.nomBlancs) +
+                 "</td><td class=\"res\">" + (connu ? E(p.resultatBlancs) + " – " + E(p.resultatNoirs) : "") +
+                 "</td><td>" + Joueur(p.noirs, p.nomNoirs) + "</td></tr>\n";
+    }
+    if (ronde != 0) corps += "</tbody></table></div>\n";
+    return PageHtml(m.NomTournoi + " — " + s.nom + " — Rondes", corps);
+}
+
+std::string PageAppariements(const ModulePartage& m, const SeriePubliee& s, const RondeSuissePubliee& r,
+                             const std::string& date) {
+    std::string titre = s.nom + " — Appariements";
+    if (r.ronde > 0) titre += " de la ronde " + std::to_string(r.ronde);
+    std::string corps = Entete(m, titre, date, true);
+    if (r.tables.empty()) {
+        corps += "<p class=\"vide\">Les appariements ne sont pas encore faits.</p>\n";
+        return PageHtml(m.NomTournoi + " — " + titre, corps);
+    }
+    corps += "<div class=\"large\"><table><thead><tr><th class=\"n\">Table</th><th>Blancs</th>"
+             "<th class=\"n\">Résultat</th><th>Noirs</th></tr></thead><tbody>\n";
+    const auto joueur = [](int numero, const std::string& nom, int rang) {
+        std::string t = Joueur(numero, nom);
+        if (numero > 0 && rang > 0) t += " (" + std::to_string(rang) + ")";
+        return t;
+    };
+    for (const TablePubliee& t : r.tables) {
+        const bool connu = !t.resultatBlancs.empty() || !t.resultatNoirs.empty();
+        corps += "<tr><td class=\"n\">" + std::to_string(t.table) + "</td><td>" +
+                 joueur(t.blancs, t.nomBlancs, t.rangBlancs) + "</td><td class=\"res\">" +
+                 (connu ? E(t.resultatBlancs) + " – " + E(t.resultatNoirs) : "") + "</td><td>" +
+                 joueur(t.noirs, t.nomNoirs, t.rangNoirs) + "</td></tr>\n";
+    }
+    corps += "</tbody></table></div>\n<p class=\"info\">Entre parenthèses : le rang avant la ronde.</p>\n";
+    return PageHtml(m.NomTournoi + " — " + titre, corps);
+}
+
+std::string PageClassement(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
+    const ClassementPublie c = ClasserPourPublication(m, s);
+    std::string corps = Entete(m, s.nom + " — Classement", date, true);
+    corps += "<p class=\"info\">Rondes jouées : " + E(c.rondesJouees) + "</p>\n";
+    corps += "<div class=\"large\"><table><thead><tr><th class=\"n\">Rang</th><th class=\"n\">N°</th>"
+             "<th>Nom et Prénom</th><th class=\"n cp\">CP</th><th class=\"n\">Total</th><th class=\"n\">" +
+             E(c.enteteDepartage) + "</th></tr></thead><tbody>\n";
+    for (const LigneClassementPubliee& l : c.lignes) {
+        corps += "<tr><td class=\"n\">" + E(l.rang) + "</td><td class=\"n\">" + E(l.numero) + "</td><td>" + E(l.nom);
+        if (!l.club.empty()) corps += "<span class=\"club\">" + E(l.club) + "</span>";
+        corps += "</td><td class=\"n cp\">" + E(l.cp) + "</td><td class=\"n\">" + E(l.total) + "</td><td class=\"n\">" +
+                 E(l.departage) + "</td></tr>\n";
+    }
+    corps += "</tbody></table></div>\n";
+    return PageHtml(m.NomTournoi + " — " + s.nom + " — Classement", corps);
+}
+
+std::string PageIndex(const ModulePartage& m, const std::vector<SeriePubliee>& series, const std::string& date) {
+    std::string corps = Entete(m, "", date, false);
+    if (series.empty()) {
+        corps += "<p class=\"vide\">Les séries ne sont pas encore composées.</p>\n";
+        return PageHtml(m.NomTournoi, corps);
+    }
+    corps += "<ul class=\"series\">\n";
+    for (const SeriePubliee& s : series) {
+        corps += "<li><strong>" + E(s.nom) + "</strong>";
+        if (s.genre == GenreSerie::Suisse) corps += " (système suisse)";
+        corps += "<br>\n";
+        if (s.genre == GenreSerie::Suisse)
+            corps += "<a href=\"" + NomPageAppariements(s.serie) + "\">Appariements de la ronde</a>\n";
+        else
+            corps += "<a href=\"" + NomPageRondes(s.serie) + "\">Rondes et résultats</a>\n";
+        corps += "<a href=\"" + NomPageClassement(s.serie) + "\">Classement</a></li>\n";
+    }
+    corps += "</ul>\n";
+    return PageHtml(m.NomTournoi, corps);
+}
+
+}  // namespace
+
+std::string NomPageIndex() { return "index.html"; }
+std::string NomPageRondes(int serie) { return "serie" + std::to_string(serie) + "-rondes.html"; }
+std::string NomPageClassement(int serie) { return "serie" + std::to_string(serie) + "-classement.html"; }
+std::string NomPageAppariements(int serie) { return "serie" + std::to_string(serie) + "-appariements.html"; }
+
+std::vector<PagePubliee> ComposerPages(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
+                                       const std::string& date) {
+    const std::vector<SeriePubliee> series = SeriesPubliees(m);
+    std::vector<PagePubliee> pages{{NomPageIndex(), PageIndex(m, series, date)}};
+    for (const SeriePubliee& s : series) {
+        if (s.genre != GenreSerie::Suisse) pages.push_back({NomPageRondes(s.serie), PageRondes(m, s, date)});
+        else if (ronde) pages.push_back({NomPageAppariements(s.serie), PageAppariements(m, s, *ronde, date)});
+        pages.push_back({NomPageClassement(s.serie), PageClassement(m, s, date)});
+    }
+    return pages;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The published pages of a tournament, as names and contents: the index, and
+// for each series its round table (all-play-all) or its current pairings
+// (Swiss), and its standings. File names are fixed by the series number, never
+// made of a name typed by the organiser.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Module.h"
+#include "publication/Contenu.h"
+
+// The current round of the Swiss series as the Swiss window pairs it.
+struct TablePubliee {
+    int table = 0;
+    int blancs = 0, noirs = 0;      // player numbers (0: nobody)
+    std::string nomBlancs, nomNoirs;
+    int rangBlancs = 0, rangNoirs = 0;  // rank in the pre-ranking
+    std::string resultatBlancs, resultatNoirs;
+};
+struct RondeSuissePubliee {
+    int ronde = 0;  // 0: not paired yet
+    std::vector<TablePubliee> tables;
+};
+
+struct PagePubliee {
+    std::string fichier;  // its name in the folder
+    std::string contenu;
+};
+
+std::string NomPageIndex();
+std::string NomPageRondes(int serie);
+std::string NomPageClassement(int serie);
+std::string NomPageAppariements(int serie);
+
+// Every page of the tournament. `ronde` is the Swiss series' current round;
+// without it the Swiss pairings page is not among the pages (it is left as it
+// was written). `date` is shown on every page.
+std::vector<PagePubliee> ComposerPages(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
+                                       const std::string& date);

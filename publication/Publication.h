@@ -1,0 +1,21 @@
+#pragma once
+// The folder "Publication" of the tournament's "Données": the pages of
+// Pages.h, rewritten after every save of results, pairings or composition.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/Module.h"
+#include "publication/Pages.h"
+
+inline constexpr const char* NomDossierPublication = "Publication";
+
+std::filesystem::path DossierPublication(const std::string& nomTournoi);
+
+// Writes every page of the open tournament through whole-file rewrites (a
+// page whose bytes are already there is left alone), and removes the pages
+// of series the tournament no longer has. Without `ronde`, the Swiss pairings
+// page stays as the Swiss window last wrote it (a page saying the round is
+// not paired yet when there is none). Nothing is written through a link, nor
+// into a "Publication" that is one. False when a page could not be written.
+bool Publier(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date);

@@ -1,0 +1,36 @@
+#include "swiss/PublicationSuisse.h"
+
+#include "common/Texte.h"
+#include "publication/Publication.h"
+#include "swiss/GrilleSuisse.h"
+#include "swiss/ImpressionAppariements.h"
+
+RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid& g) {
+    RondeSuissePubliee ronde;
+    ronde.ronde = DerniereRondeAppariee(m, g);
+    if (ronde.ronde == 0) return ronde;
+    const auto rang = [&](int p) { return p >= 1 && p <= 50 ? m.RangSuisse[static_cast<std::size_t>(p)] : 0; };
+    const int resultat = ColonneResultat(ronde.ronde);
+    for (const TableRonde& t : TablesDeLaRonde(m, g, ronde.ronde)) {
+        TablePubliee table;
+        table.table = t.table;
+        table.blancs = t.blancs;
+        table.noirs = t.noirs;
+        if (t.blancs > 0) {
+            table.nomBlancs = SansBlancs(g.TextMatrix(t.blancs, 1));
+            table.rangBlancs = rang(t.blancs);
+            table.resultatBlancs = SansBlancs(g.TextMatrix(t.blancs, resultat));
+        }
+        if (t.noirs > 0) {
+            table.nomNoirs = SansBlancs(g.TextMatrix(t.noirs, 1));
+            table.rangNoirs = rang(t.noirs);
+            table.resultatNoirs = SansBlancs(g.TextMatrix(t.noirs, resultat));
+        }
+        ronde.tables.push_back(std::move(table));
+    }
+    return ronde;
+}
+
+bool PublierAvecGrille(const ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
+    return Publier(m, RondeSuisseAPublier(m, g), date);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The Swiss window's part of the published pages: the current round read from
+// its grid in the order of the printed pairings, and the rewrite of the pages.
+#include <string>
+
+#include "common/Module.h"
+#include "platform/Grille.h"
+#include "publication/Pages.h"
+
+RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid& grille);
+
+// Rewrites the tournament's pages with the grid's current round.
+bool PublierAvecGrille(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
