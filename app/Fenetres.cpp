@@ -4,6 +4,7 @@
 #include "home/Form1.h"
 #include "registration/Form2.h"
 #include "rounds/Form3.h"
+#include "sharing/Form30.h"
 #include "standings/Form11.h"
 #include "swiss/Form20.h"
 
@@ -21,4 +22,5 @@ void EnregistrerFenetres(Application& app, ModulePartage& m) {
     Enregistrer<Form9>(app, m);
     Enregistrer<Form11>(app, m);
     Enregistrer<Form20>(app, m);
+    Enregistrer<Form30>(app, m);
 }

@@ -186,5 +186,8 @@ struct ModulePartage : TablesClassement {
     int ColonneDerniereRonde = 0;
     int JoueurChoisi = 0, AdversaireChoisi = 0;  // the last pair made (0: none)
     double MeilleurTotal = -1;                   // the selection in progress of a ranking
+
+    // --- Web pages window ---------------------------------------------------------
+    int PortPartage = 8080;  // the port the pages are shared on
     int IndiceMeilleur = 0;
 };

@@ -20,6 +20,13 @@ struct GeometrieEcran {
     float LargeurInterieure = 0, HauteurInterieure = 0;
 };
 
+// The read-only sharing of the published pages on the local network.
+struct EtatPartage {
+    bool actif = false;
+    std::string adresse;  // "http://192.168.1.20:8080/" while it runs
+    std::string message;  // why the last start failed, "" otherwise
+};
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -43,6 +50,21 @@ public:
         std::strftime(texte, sizeof texte, "%d/%m/%Y", &local);
         return texte;
     }
+
+    // Opens a local file in the desktop's web browser and returns at once;
+    // false when no browser could be started.
+    virtual bool OuvrirDansNavigateur(const std::string& fichier) {
+        (void)fichier;
+        return false;
+    }
+    // Serves the folder read-only to the local network on that port, until
+    // stopped or the end of the run.
+    virtual EtatPartage Partager(const std::string& dossier, int port) {
+        (void)dossier, (void)port;
+        return {false, "", "Le partage sur le réseau n'est pas disponible ici."};
+    }
+    virtual void ArreterPartage() {}
+    virtual EtatPartage EtatDuPartage() { return {}; }
 
     // Random draws in [0, 1).
     void Randomize(unsigned graine) { generateur_.seed(graine); }

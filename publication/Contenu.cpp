@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/Indice.h"
 #include "common/Texte.h"
 #include "tournament/Berger.h"
 #include "tournament/CalculClassement.h"
 #include "tournament/TextesClassement.h"
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 std::string Item(const ModulePartage& m, int k) { return k >= 1 && k <= 1000 ? m.TableJoueurs[Ix(k)].EnTexte() : ""; }
 

@@ -48,7 +48,7 @@ table{border-collapse:collapse;width:100%;margin:.3rem 0 1rem}
 th,td{border:1px solid #bbc;padding:.3rem .4rem;text-align:left;vertical-align:top}
 th{background:#0b4f8a;color:#fff;font-weight:bold}
 tbody tr:nth-child(even){background:#eef3f8}
-td.n,th.n{text-align:right;white-space:nowrap}
+td.n,th.n{text-align:right;white-space:nowrap;width:1%}
 td.res{text-align:center;white-space:nowrap;font-weight:bold}
 .club{display:block;font-size:.85em;color:#555}
 .vide{color:#777;font-style:italic}

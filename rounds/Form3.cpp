@@ -7,6 +7,7 @@
 #include "composition/Form9.h"
 #include "publication/Publication.h"
 #include "rounds/AbandonSerie.h"
+#include "sharing/Form30.h"
 #include "rounds/SaisieResultats.h"
 #include "rounds/SerieUnique.h"
 #include "rounds/TableRondes.h"
@@ -54,6 +55,7 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command20.Caption = " Imprime la ronde choisie ";
     Command18.Caption = "Remplir les tableaux d'affichage";
     FinChoixAbandon();
+    Command22.Caption = "Pages web du tournoi";
     for (int k = 1; k <= 12; ++k) {
         CommandButton* b = BoutonSerie(k);
         const std::string rang = Ordinal(k);
@@ -77,6 +79,11 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
         App().Recharger(Form11::CodeFenetre);
     };
     Command19.Click = [this] { Quitter(); };
+    Command22.Click = [this] {
+        EnregistrerSerieAffichee();
+        m_.FormeAppelante = CodeFenetre;
+        App().Recharger(Form30::CodeFenetre);
+    };
     Command6.Click = [this] {
         m_.ResultatsManuels = true;
         Command7.Visible = true;
@@ -174,6 +181,8 @@ void Form3::Disposer() {
     Command2.Height = Command1.Height * H;
     Command20.Left = gauche, Command20.Top = Command2.Top - Command2.Height - 100 * E;
     Command20.Width = Command4.Width, Command20.Height = Command1.Height * H;
+    Command22.Left = gauche, Command22.Width = Command4.Width, Command22.Height = Command20.Height;
+    Command22.Top = Command20.Top - Command22.Height - 100 * E;
     Command6.Left = gauche, Command6.Top = Command2.Top + Command2.Height + 100 * E;
     Command6.Width = Command4.Width, Command6.Height = Command1.Height;
     Command7.Left = gauche, Command7.Top = Command6.Top, Command7.Width = Command4.Width;
@@ -188,7 +197,7 @@ void Form3::Disposer() {
         Command6.Top = (basImpression + Command19.Top - Command6.Height) / 2;
         Command7.Top = Command6.Top;
     }
-    for (CommandButton* b : {&Command2, &Command20, &Command6, &Command7, &Command19}) PoliceArial(*b, 9 * E, true, true);
+    for (CommandButton* b : {&Command2, &Command20, &Command22, &Command6, &Command7, &Command19}) PoliceArial(*b, 9 * E, true, true);
     // Left of the grid, level with the first series button: the space there is free at every size,
     // narrow on a 4:3 screen, so the caption takes two lines.
     Command21.Width = Command4.Width, Command21.Height = 2 * Command1.Height;

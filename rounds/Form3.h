@@ -67,6 +67,7 @@ public:
     CommandButton Command6{*this, "Command6"};
     CommandButton Command7{*this, "Command7"};
     CommandButton Command2{*this, "Command2"};
+    CommandButton Command22{*this, "Command22"};  // the web pages window
     CommandButton Command20{*this, "Command20"};
     CommandButton Command18{*this, "Command18"};
     // A player leaves: the next click on his name fills his games not played.

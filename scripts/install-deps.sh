@@ -6,6 +6,8 @@ paquets=(
   build-essential cmake pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev
   libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev libboost-dev
+  # The pages shared on the club's network, and the QR code of their address.
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   fonts-liberation2 fonts-dancingscript
   xvfb xauth x11-utils imagemagick poppler-utils
   locales
@@ -14,6 +16,8 @@ paquets=(
   libreoffice-calc-nogui
   # The Debian package: its icon sizes, its libraries' packages, its checks.
   librsvg2-bin dpkg-dev lintian desktop-file-utils man-db
+  # The tests render the published pages in a headless browser.
+  chromium
 )
 manquants=()
 for p in "${paquets[@]}"; do

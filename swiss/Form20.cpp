@@ -14,6 +14,7 @@
 #include "swiss/ImpressionAppariements.h"
 #include "swiss/PreClassement.h"
 #include "swiss/PublicationSuisse.h"
+#include "sharing/Form30.h"
 #include "swiss/SaisieSuisse.h"
 #include "swiss/Verifications.h"
 #include "tournament/Absences.h"
@@ -54,7 +55,9 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command7.Caption = "Res. Auto";
     Command8.Caption = "Annuler l'appariement";
     Command9.Caption = "Abandon / Absence";
-    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9}) {
+    Command10.Caption = "Pages web du tournoi";
+    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9,
+                             &Command10}) {
         b->Font.Name = "Arial";
         b->Font.Bold = true;
         b->Font.Italic = true;
@@ -94,6 +97,11 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
         m_.ResultatsManuels = false;
         Command6.Visible = true;
         Command7.Visible = false;
+    };
+    Command10.Click = [this] {
+        if (!Enregistrer()) return;
+        m_.FormeAppelante = CodeFenetre;
+        App().Recharger(Form30::CodeFenetre);
     };
 }
 
@@ -153,7 +161,8 @@ void Form20::Disposer() {
 
     Command1.Left = 200 * V, Command1.Top = (large ? 8300 : 8000) * V;
     Command1.Width = 2200 * V, Command1.Height = 300 * V;
-    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9}) {
+    for (CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9,
+                             &Command10}) {
         b->Font.Size = 10 * V;
         b->Height = Command1.Height;
     }
@@ -174,6 +183,8 @@ void Form20::Disposer() {
     // The round's events, in a row below the first buttons.
     Command9.Left = Command1.Left, Command9.Width = Command1.Width, Command9.Top = Command1.Top + 400 * V;
     Command8.Left = Command2.Left, Command8.Width = Command2.Width, Command8.Top = Command9.Top;
+    // The web pages, above "Page précédente": the rows below are full.
+    Command10.Left = Command1.Left, Command10.Width = Command1.Width, Command10.Top = Command1.Top - 400 * V;
 
     const int n = m_.NombreJoueursSuisse;
     MSFlexGrid1.Top = (n <= 15 ? 2000 : n <= 18 ? 1700 : 1200) * V;

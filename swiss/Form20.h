@@ -32,6 +32,7 @@ public:
     CommandButton Command5{*this, "Command5"};
     CommandButton Command8{*this, "Command8"};  // undoes the last pairing
     CommandButton Command9{*this, "Command9"};  // a withdrawal or an absence: then a click on a name
+    CommandButton Command10{*this, "Command10"};  // the web pages window
     TextBox Text1{*this, "Text1"};
     PictureBox Picture1{*this, "Picture1"};
 

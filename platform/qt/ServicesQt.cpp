@@ -1,6 +1,9 @@
 #include "platform/qt/ServicesQt.h"
 
 #include <QApplication>
+#include <QHostInfo>
+#include <QProcess>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,7 +18,9 @@
 
 #include <xcb/xcb.h>
 
+#include "common/Dossiers.h"
 #include "platform/qt/Conversions.h"
+#include "platform/qt/ServeurPublication.h"
 
 namespace {
 bool GestionnaireDeFenetres() {
@@ -142,3 +147,31 @@ GeometrieEcran ServicesQt::EcranMaximise() {
     g.HauteurInterieure = e.TwipsY(std::max(0, dispo.height() - m.haut - m.bas));
     return g;
 }
+
+bool ServicesQt::OuvrirDansNavigateur(const std::string& fichier) {
+    // Detached: the program goes on at once, and the browser outlives it.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(Q(fichier)).toString()});
+}
+
+EtatPartage ServicesQt::Partager(const std::string& dossier, int port) {
+    if (!serveur_) serveur_ = std::make_unique<ServeurPublication>();
+    partage_ = {};
+    if (port < 1 || port > 65535) {
+        partage_.message = "Le port " + std::to_string(port) + " n'existe pas.";
+        return partage_;
+    }
+    partage_.message = serveur_->Demarrer(CheminUtf8(dossier), QHostAddress::AnyIPv4, static_cast<quint16>(port));
+    if (!partage_.message.empty()) return partage_;
+    partage_.actif = true;
+    std::string adresse = AdresseReseauLocal();
+    if (adresse.empty()) adresse = QHostInfo::localHostName().toStdString();
+    partage_.adresse = "http://" + adresse + ":" + std::to_string(serveur_->Port()) + "/";
+    return partage_;
+}
+
+void ServicesQt::ArreterPartage() {
+    if (serveur_) serveur_->Arreter();
+    partage_ = {};
+}
+
+EtatPartage ServicesQt::EtatDuPartage() { return partage_; }

@@ -2,8 +2,11 @@
 // The desktop services of the model, realised with Qt: real modal message
 // boxes, the beep, the wait cursor, the clock, the screen.
 #include <functional>
+#include <memory>
 
 #include "platform/Services.h"
+
+class ServeurPublication;
 
 class ServicesQt : public Services {
 public:
@@ -16,6 +19,10 @@ public:
     double Timer() override;
     void Attendre(double secondes) override;
     GeometrieEcran EcranMaximise() override;
+    bool OuvrirDansNavigateur(const std::string& fichier) override;
+    EtatPartage Partager(const std::string& dossier, int port) override;
+    void ArreterPartage() override;
+    EtatPartage EtatDuPartage() override;
 
     // Run before a box appears, so that the windows under it show the model's
     // current state (the front end sets it).
@@ -23,6 +30,9 @@ public:
 
 private:
     bool sablier_ = false;
+    // The sharing server, made when first asked for; it stops with the services.
+    std::unique_ptr<ServeurPublication> serveur_;
+    EtatPartage partage_;
 };
 
 // The frame that the window manager draws around a window, in pixels; all

@@ -58,6 +58,19 @@ public:
     std::string DateDuJour() override { return date; }
     void Attendre(double secondes) override { horloge += secondes; attentes.push_back(secondes); }
     GeometrieEcran EcranMaximise() override { return ecran; }
+    // The browser and the network are stubs: a test reads what was asked of them.
+    bool OuvrirDansNavigateur(const std::string& fichier) override {
+        pagesOuvertes.push_back(fichier);
+        return navigateur;
+    }
+    EtatPartage Partager(const std::string& dossier, int port) override {
+        partages.push_back({dossier, port});
+        partage = portOccupe == port ? EtatPartage{false, "", "port occupé"}
+                                     : EtatPartage{true, "http://192.168.1.20:" + std::to_string(port) + "/", ""};
+        return partage;
+    }
+    void ArreterPartage() override { partage = {}; }
+    EtatPartage EtatDuPartage() override { return partage; }
 
     // A screen whose maximised window is w x h twips outside.
     void Ecran(float w, float h) { ecran = {w, h, w - 120, h - 465}; }
@@ -70,5 +83,10 @@ public:
     double horloge = 36000;
     std::string date = "14/02/2011";
     GeometrieEcran ecran{12000, 9312, 11880, 8847};
+    std::vector<std::string> pagesOuvertes;
+    bool navigateur = true;
+    std::vector<std::pair<std::string, int>> partages;
+    EtatPartage partage;
+    int portOccupe = 0;
     std::shared_ptr<SortieTest> imprimante = std::make_shared<SortieTest>();
 };

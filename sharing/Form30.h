@@ -1,0 +1,36 @@
+#pragma once
+// The web pages window: the tournament's published pages opened in the
+// desktop's browser, and their sharing on the club's network, off until the
+// organiser starts it, with the address and its QR code to post.
+#include "common/Module.h"
+#include "platform/Application.h"
+#include "platform/Fenetre.h"
+
+class Form30 : public Fenetre {
+public:
+    static constexpr int CodeFenetre = 30;
+    Form30(Application& app, ModulePartage& m);
+
+    void Load() override;
+    // Closing by the frame goes back as "Retour" does.
+    void FermetureParCadre() override;
+
+    Image Image1{*this, "Image1"};
+    Label Label1{*this, "Label1"};
+    CommandButton Command1{*this, "Command1"};
+    Label Label2{*this, "Label2"};
+    TextBox Text1{*this, "Text1"};
+    CommandButton Command2{*this, "Command2"};
+    Label Label3{*this, "Label3"};
+    Image Image2{*this, "Image2"};
+    CommandButton Command3{*this, "Command3"};
+
+private:
+    void Disposer();
+    void MontrerPartage();
+    void Command1_Click();
+    void Command2_Click();
+    void Retour();
+
+    ModulePartage& m_;
+};
