@@ -70,7 +70,7 @@ void Form30::Disposer() {
     PoliceArial(Text1, 11 * E, true, false);
     Command2.Left = gauche, Command2.Top = 3600 * E, Command2.Width = 4200 * E, Command2.Height = 400 * E;
     PoliceArial(Command2, 10 * E, true, true);
-    Label3.Left = gauche, Label3.Top = 4200 * E, Label3.Width = 6000 * E, Label3.Height = 1500 * E;
+    Label3.Left = gauche, Label3.Top = 4200 * E, Label3.Width = 6000 * E, Label3.Height = 2400 * E;
     PoliceArial(Label3, 11 * E, true, false);
     Image2.Left = 8000 * E, Image2.Top = 2300 * E, Image2.Width = 4500 * E, Image2.Height = 4500 * E;
     Command3.Left = gauche, Command3.Top = 8000 * E, Command3.Width = 3000 * E, Command3.Height = 400 * E;

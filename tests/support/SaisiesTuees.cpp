@@ -21,18 +21,24 @@ namespace fs = std::filesystem;
 
 using Fichiers = std::map<std::string, std::string>;
 
+// Every file of the folder and of its sub-folders (the published pages), by
+// its path inside the folder.
 Fichiers Photo(const fs::path& dossier) {
     Fichiers f;
-    for (const auto& e : fs::directory_iterator(dossier)) {
+    for (const auto& e : fs::recursive_directory_iterator(dossier)) {
+        if (!e.is_regular_file()) continue;
         std::ifstream in(e.path(), std::ios::binary);
-        f[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        f[fs::relative(e.path(), dossier).string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return f;
 }
 
 void Remettre(const fs::path& dossier, const Fichiers& f) {
     for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());
-    for (const auto& [nom, octets] : f) std::ofstream(dossier / nom, std::ios::binary) << octets;
+    for (const auto& [nom, octets] : f) {
+        fs::create_directories((dossier / nom).parent_path());
+        std::ofstream(dossier / nom, std::ios::binary) << octets;
+    }
 }
 
 struct Course {
@@ -104,6 +110,8 @@ BilanSaisiesTuees EssayerSaisiesTuees(const std::string& quoi, const fs::path& d
         if (faites >= versions.size()) continue;
         // What an interrupted rewrite leaves goes at the next opening.
         SupprimerTemporairesPerimes(donnees);
+        for (const auto& e : fs::recursive_directory_iterator(donnees))
+            if (e.is_directory()) SupprimerTemporairesPerimes(e.path());
         const Fichiers apres = Photo(donnees);
         const Fichiers& ancien = versions[faites];
         const Fichiers& nouveau = versions[std::min(versions.size() - 1, faites + 1)];
