@@ -120,7 +120,7 @@ void BM_CompositionDe201(benchmark::State& state) {
         app.FinEvenement();
     };
     const auto vider = [&] {
-        for (const auto& e : fs::directory_iterator(donnees)) fs::remove(e.path());
+        for (const auto& e : fs::directory_iterator(donnees)) fs::remove_all(e.path());
     };
     preparer();
     composer();
