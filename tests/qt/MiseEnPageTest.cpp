@@ -4,18 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QScrollBar>
 #include <filesystem>
 #include <string>
 
 #include "app/Fenetres.h"
 #include "platform/qt/FenetreQt.h"
 #include "platform/qt/FrontEndQt.h"
+#include "platform/qt/GrilleQt.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/ServicesQt.h"
 #include "platform/qt/VuesControles.h"
 #include "qt/EnvironnementQt.h"
 #include "sheets/RessourcesParDefaut.h"
+#include "standings/Form11.h"
+#include "standings/GrilleClassement.h"
 #include "support/DossierTemporaire.h"
+#include "swiss/Form20.h"
+#include "swiss/GrilleSuisse.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/Inscrits.h"
@@ -66,6 +72,11 @@ struct Tournoi {
         else Unique();
     }
 
+    // The name the composition shows at its place in the series.
+    void Place(int serie, int place, int k) {
+        m.NomsJoueurs[static_cast<std::size_t>(serie)][static_cast<std::size_t>(place)] =
+            m.TableJoueurs[static_cast<std::size_t>(3 * k - 2)].EnTexte();
+    }
     void Joueur(int k) {
         const std::string nom = std::string(Familles[(k - 1) % 12]) + " Jean-" + std::to_string(k);
         const std::string club = k % 3 ? "Damier Lillois" : "Lens";
@@ -88,8 +99,8 @@ struct Tournoi {
             r[static_cast<std::size_t>(p.noirs)][static_cast<std::size_t>(p.blancs)] = std::string("   ") + issue[1];
         }
     }
-    // Two series of 8 played to their end, then a Swiss series of 14 after
-    // three rounds.
+    // Two series of 8 played to their end, then a Swiss series of 14 whose
+    // rounds the test plays in its window.
     void Mixte() {
         m.TailleSerieChoisie = m.TailleSerie = 8;
         m.NombreSeries = 3;
@@ -106,17 +117,12 @@ struct Tournoi {
             ligne[2] = m.TableJoueurs[static_cast<std::size_t>(3 * k - 1)].EnTexte();
             ligne[3] = " " + std::to_string(2100 - 13 * k);
         }
+        for (int s = 1; s <= 2; ++s)
+            for (int p = 1; p <= 8; ++p) Place(s, p, 8 * (s - 1) + p);
+        for (int p = 1; p <= 14; ++p) Place(3, p, 16 + p);
         EXPECT_TRUE(EcrireMemoires(m, Valeur::DeNombre(8)));
         Jouer(1, 8, 7);
         Jouer(2, 8, 7);
-        // The Swiss series: three rounds, each pair of neighbours in the order.
-        auto& r = m.TableResultats[3];
-        for (int ronde = 1; ronde <= 3; ++ronde)
-            for (int p = 1; p <= 14; p += 2) {
-                const int a = (p + ronde * 2 - 3 + 14) % 14 + 1, b = (a % 14) + 1;
-                r[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = "     " + std::string(ronde % 2 ? "2" : "1");
-                r[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = "     " + std::string(ronde % 2 ? "0" : "1");
-            }
         m.SerieCourante = 1;
         EXPECT_EQ(EnregistrerResultats(m, nullptr), EcritureResultats::Ecrit);
     }
@@ -125,7 +131,10 @@ struct Tournoi {
         m.TailleSerieChoisie = m.TailleSerie = 30;
         m.NombreSeries = 1;
         m.NombreJoueurs = 24;
-        for (int k = 1; k <= 24; ++k) Joueur(k);
+        for (int k = 1; k <= 24; ++k) {
+            Joueur(k);
+            Place(1, k, k);
+        }
         EXPECT_TRUE(EcrireMemoires(m, Valeur::DeNombre(30)));
         Jouer(1, 24, 11);
         m.SerieCourante = 1;
@@ -156,6 +165,43 @@ std::string Defauts(FrontEndQt& frontEnd, Fenetre& f) {
     return defauts;
 }
 
+// Plays the Swiss window's rounds 1 to `rondes` as the organiser does: the
+// results typed on White's rows (wins, draws and losses in turn), the next
+// round paired after each.
+void JouerSuisse(Form20& f, int rondes) {
+    const char* const issues[] = {"2", "1", "0"};
+    int k = 0;
+    for (int ronde = 1; ronde <= rondes; ++ronde) {
+        if (ronde > 1) f.Command2.UtilisateurClique();
+        for (int p = 1; p <= 14; ++p) {
+            const std::string c = f.MSFlexGrid1.TextMatrix(p, ColonneAdversaire(ronde));
+            if (CouleurCellule(c) == 'B' || (CouleurCellule(c) == 0 && p < NumeroAdversaire(c))) {
+                f.MSFlexGrid1.UtilisateurCliqueCellule(p, ColonneResultat(ronde));
+                f.Text1.UtilisateurSaisit(issues[k++ % 3]);
+            }
+        }
+    }
+}
+
+// What keeps a cell out of reach: with the grid's bars at their ends, the
+// cell must show in its view, and hold a text when it should.
+std::string HorsDePortee(FrontEndQt& frontEnd, const MSFlexGrid& g, int ligne, int colonne, bool rempli) {
+    const std::string cellule = g.Nom() + "(" + std::to_string(ligne) + "," + std::to_string(colonne) + ")";
+    if (rempli && g.TextMatrix(ligne, colonne).find_first_not_of(' ') == std::string::npos)
+        return "\n  " + cellule + " is empty";
+    auto* vue = dynamic_cast<GrilleQt*>(frontEnd.WidgetDe(g));
+    if (!vue || !vue->isVisible()) return "\n  " + cellule + " has no grid shown";
+    vue->horizontalScrollBar()->setValue(vue->horizontalScrollBar()->maximum());
+    vue->verticalScrollBar()->setValue(vue->verticalScrollBar()->maximum());
+    const QSize taille = vue->viewport()->size();
+    for (int y = 0; y < taille.height(); y += 2)
+        for (int x = 0; x < taille.width(); x += 2) {
+            int l = -1, c = -1;
+            if (vue->CelluleEn(QPoint(x, y), l, c) && l == ligne && c == colonne) return "";
+        }
+    return "\n  " + cellule + " cannot be scrolled into view";
+}
+
 class MiseEnPage : public ::testing::TestWithParam<std::tuple<Genre, QSize>> {};
 
 TEST_P(MiseEnPage, RienNEstCoupeNiHorsDeLaFenetre) {
@@ -184,6 +230,41 @@ TEST_P(MiseEnPage, RienNEstCoupeNiHorsDeLaFenetre) {
         QDir().mkpath(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page"));
         w->grab().toImage().save(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page/form%1-%2.png").arg(code).arg(QString::fromStdString(nom)));
         EXPECT_EQ(Defauts(frontEnd, f), "");
+        if (code == 20) {
+            // Four of the five rounds played; the standings of the series then.
+            auto& suisse = static_cast<Form20&>(f);
+            JouerSuisse(suisse, 4);
+            for (int p = 1; p <= 14; ++p) EXPECT_NE(suisse.MSFlexGrid1.TextMatrix(p, ColonneResultat(4)), "") << p;
+            t.app.FinEvenement();
+            frontEnd.Synchroniser();
+            w->grab().toImage().save(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page/form20-joue-%1.png").arg(QString::fromStdString(nom)));
+            EXPECT_EQ(HorsDePortee(frontEnd, suisse.MSFlexGrid1, 14, suisse.MSFlexGrid1.Cols() - 1, false), "");
+            frontEnd.Livrer([&] { suisse.Command3.UtilisateurClique(); });
+            t.app.FinEvenement();
+            auto* classement = static_cast<Form11*>(t.app.Chargee(11));
+            ASSERT_NE(classement, nullptr);
+            ASSERT_FALSE(RendreFenetre(frontEnd, *classement).isNull());
+            FenetreQt* wc = frontEnd.WidgetDe(*classement);
+            wc->resize(ecran);
+            frontEnd.Synchroniser();
+            wc->grab().toImage().save(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page/form11-suisse-%1.png").arg(QString::fromStdString(nom)));
+            EXPECT_EQ(Defauts(frontEnd, *classement), "");
+            const MSFlexGrid& g = classement->MSFlexGrid1;
+            EXPECT_EQ(HorsDePortee(frontEnd, g, 14, 2, true) + HorsDePortee(frontEnd, g, 14, ColonneDep(14), false), "");
+        }
+        if (code == 11 && genre == Genre::SerieUnique) {
+            // Total, Vic, SB and Dep: in the frozen copy beside the cross table
+            // where the screen is too narrow for all of it, else at its end.
+            auto& classement = static_cast<Form11&>(f);
+            const MSFlexGrid& copie = classement.MSFlexGrid2;
+            const MSFlexGrid& g = classement.MSFlexGrid1;
+            std::string defauts;
+            if (copie.Visible)
+                for (int c = 0; c < copie.Cols(); ++c) defauts += HorsDePortee(frontEnd, copie, 24, c, c < copie.Cols() - 1);
+            for (int c : {2, g.Cols() - 3, g.Cols() - 2, g.Cols() - 1})
+                defauts += HorsDePortee(frontEnd, g, 24, c, c < g.Cols() - 1);
+            EXPECT_EQ(defauts, "");
+        }
     }
 }
 
