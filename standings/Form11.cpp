@@ -257,10 +257,17 @@ void Form11::PreparerGrille() {
     g.SetCol(std::min(3, g.Cols() - 1));
 
     if (serie_.suisse) g.Width += 960 * E;
+    // As wide as its columns where the window has room, so that the last
+    // ones (Total, tie-breaks, Dep) show without scrolling.
+    float besoin = 45 + (NL > 19 ? MSFlexGrid::EpaisseurBarre : 0);
+    for (int c = 0; c < g.Cols(); ++c) besoin += g.ColWidth(c);
+    if (besoin > g.Width && g.Width <= Width - 400 * E) g.Width = std::min(besoin, Width - 400 * E);
     if (g.Width > Width) {
         g.Width = Width - 400 * E;
         g.Height += 140 * E;
     }
+    // A horizontal bar stands under the last row, not over it.
+    if (besoin > g.Width && NL <= 19) g.Height = std::max(g.Height, static_cast<float>(NL) * g.RowHeight(1) + 45 + MSFlexGrid::EpaisseurBarre);
     g.Left = (Width - g.Width) / 2;
     if (g.Height > Height - 3000 * E) g.Height = Height - 3000 * E;
 }
