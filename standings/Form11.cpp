@@ -257,10 +257,12 @@ void Form11::PreparerGrille() {
     g.SetCol(std::min(3, g.Cols() - 1));
 
     if (serie_.suisse) g.Width += 960 * E;
-    // As wide as its columns where the window has room, so that the last
-    // ones (Total, tie-breaks, Dep) show without scrolling.
+    // A grid that scrolls sideways is as wide as its columns where the window
+    // has room, so that the last ones (Total, tie-breaks, Dep) show without
+    // scrolling.
     float besoin = 45 + (NL > 19 ? MSFlexGrid::EpaisseurBarre : 0);
     for (int c = 0; c < g.Cols(); ++c) besoin += g.ColWidth(c);
+    if (!large) besoin = 0;
     if (besoin > g.Width && g.Width <= Width - 400 * E) g.Width = std::min(besoin, Width - 400 * E);
     if (g.Width > Width) {
         g.Width = Width - 400 * E;
