@@ -326,7 +326,7 @@ void Form11::PreparerGrilleFigee() {
         g2.SetColWidth(2, 800 * E);
         g2.SetTextMatrix(0, 2, " Dep ");
     }
-    for (int c = 0; c <= 1; ++c) {
+    for (int c = 0; c < g2.Cols(); ++c) {
         g2.SetRow(0);
         g2.SetCol(c);
         g2.SetCellBackColor(Bleu);

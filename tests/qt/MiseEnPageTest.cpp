@@ -72,10 +72,13 @@ struct Tournoi {
         else Unique();
     }
 
-    // The name the composition shows at its place in the series.
+    // The name, club and rating the composition shows at its place in the series.
     void Place(int serie, int place, int k) {
-        m.NomsJoueurs[static_cast<std::size_t>(serie)][static_cast<std::size_t>(place)] =
-            m.TableJoueurs[static_cast<std::size_t>(3 * k - 2)].EnTexte();
+        const auto s = static_cast<std::size_t>(serie), p = static_cast<std::size_t>(place);
+        const auto i = static_cast<std::size_t>(3 * k - 2);
+        m.NomsJoueurs[s][p] = m.TableJoueurs[i].EnTexte();
+        m.ClubsJoueurs[s][p] = m.TableJoueurs[i + 1].EnTexte();
+        m.CpJoueurs[s][p] = m.TableJoueurs[i + 2].EnTexte();
     }
     void Joueur(int k) {
         const std::string nom = std::string(Familles[(k - 1) % 12]) + " Jean-" + std::to_string(k);
