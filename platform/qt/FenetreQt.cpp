@@ -187,6 +187,11 @@ std::string FenetreQt::SignatureSurface() const {
     std::string s = std::to_string(modele_->BackColor) + '|' + modele_->Picture + '|' +
                     std::to_string(modele_->RevisionImprimes()) + '|' + std::to_string(modele_->Imprimes().size());
     for (const Controle* c : modele_->Controles()) {
+        if (c->Genre() == GenreControle::Frame && !c->Conteneur() && c->Visible) {
+            const QRect r = echelle_.Rect(c->Left, c->Top, c->Width, c->Height);
+            s += "|cadre " + std::to_string(r.x()) + ',' + std::to_string(r.y()) + ',' + std::to_string(r.width()) + ',' +
+                 std::to_string(r.height());
+        }
         if (!PeinteSurLaFenetre(*c)) continue;
         QRect r = echelle_.Rect(c->Left, c->Top, c->Width, c->Height);
         s += '|' + std::to_string(r.x()) + ',' + std::to_string(r.y()) + ',' + std::to_string(r.width()) + ',' +
@@ -230,11 +235,21 @@ void FenetreQt::paintEvent(QPaintEvent*) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
+    // A frame shown over a printed text hides it wholly: what would stand out
+    // around the frame is fragments of a sentence.
+    std::vector<QRect> cadres;
+    for (const Controle* c : modele_->Controles())
+        if (c->Genre() == GenreControle::Frame && c->Visible && !c->Conteneur())
+            cadres.push_back(echelle_.Rect(c->Left, c->Top, c->Width, c->Height));
     for (const ElementImprime& e : modele_->Imprimes()) {
         p.setFont(PoliceQt(e.police));
         p.setPen(CouleurQt(e.couleur));
         // The model places a printed text by its top left corner.
-        p.drawText(QPointF(echelle_.X(e.x), echelle_.Y(e.y) + p.fontMetrics().ascent()), Q(e.texte));
+        const QString texte = Q(e.texte);
+        const QPoint coin(echelle_.X(e.x), echelle_.Y(e.y));
+        const QRect place(coin, QSize(p.fontMetrics().horizontalAdvance(texte), p.fontMetrics().height()));
+        if (std::any_of(cadres.begin(), cadres.end(), [&](const QRect& r) { return r.intersects(place); })) continue;
+        p.drawText(QPointF(coin.x(), coin.y() + p.fontMetrics().ascent()), texte);
     }
 }
 

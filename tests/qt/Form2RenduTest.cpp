@@ -38,6 +38,19 @@ private:
     QSize taille_;
 };
 
+// Pixels of something else than the window's background just right of and
+// just under a frame: what a printed text the frame covers in part would leave.
+int FragmentsAutourDe(FrontEndQt& frontEnd, const Fenetre& f, const Frame& cadre, const QImage& rendu) {
+    const QRect r = frontEnd.WidgetDe(cadre)->geometry();
+    const QRgb fond = CouleurQt(f.BackColor).rgb();
+    int fragments = 0;
+    for (const QRect& bande : {QRect(r.right() + 2, r.top(), 8, r.height()), QRect(r.left(), r.bottom() + 2, r.width(), 4)})
+        for (int y = bande.top(); y <= bande.bottom(); ++y)
+            for (int x = bande.left(); x <= bande.right(); ++x)
+                fragments += rendu.rect().contains(x, y) && rendu.pixel(x, y) != fond;
+    return fragments;
+}
+
 class Form2Rendu : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
@@ -102,6 +115,7 @@ TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
     ASSERT_TRUE(f.Frame2.Visible);
     rendu = w->grab().toImage();
     rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-titre.png").arg(GetParam().width()).arg(GetParam().height()));
+    EXPECT_EQ(FragmentsAutourDe(frontEnd, f, f.Frame2, rendu), 0);
     // Where the list button lies under the frame, the frame is seen: its
     // title button there is on top, and a click there reaches it.
     QWidget* titre = frontEnd.WidgetDe(f.Command13);
@@ -121,6 +135,7 @@ TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
     ASSERT_TRUE(f.Frame3.Visible);
     rendu = w->grab().toImage();
     rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-passage.png").arg(GetParam().width()).arg(GetParam().height()));
+    EXPECT_EQ(FragmentsAutourDe(frontEnd, f, f.Frame3, rendu), 0);
     QWidget* passage = frontEnd.WidgetDe(f.Command19);
     EXPECT_EQ(w->childAt(passage->mapTo(w, passage->rect().center())), passage);
     EXPECT_EQ(sortie->documents.size(), 1u);
