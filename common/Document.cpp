@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "common/Cp1252.h"
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 
@@ -60,6 +61,20 @@ bool DocumentEnregistrements::Ecrire(std::size_t k, std::string_view enregistrem
 
 bool DocumentEnregistrements::Enregistrer(const std::filesystem::path& document) const {
     return EcrireFichierEntier(document, octets_);
+}
+
+bool DocumentEnregistrements::Enregistrer(const DossierOuvert& dossier, const std::string& nom) const {
+    return dossier.Ecrire(nom, octets_);
+}
+
+std::optional<DocumentEnregistrements> DocumentEnregistrements::Existant(const DossierOuvert& dossier,
+                                                                         const std::string& nom) {
+    if (!dossier.Valide()) return Existant(dossier.Chemin() / nom);
+    if (dossier.Absent(nom)) return DocumentEnregistrements();
+    // A link is nobody's document.
+    auto octets = dossier.Lire(nom, kTailleMaximale);
+    if (!octets) return std::nullopt;
+    return DocumentEnregistrements(std::move(*octets));
 }
 
 std::optional<DocumentEnregistrements> DocumentEnregistrements::Existant(const std::filesystem::path& document) {

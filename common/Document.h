@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class DossierOuvert;
+
 struct ChampEnregistrement {
     std::string texte;  // UTF-8
     std::size_t largeur;
@@ -29,6 +31,8 @@ public:
     // missing one is empty); nullopt when it is there but cannot be read, a
     // link among others.
     static std::optional<DocumentEnregistrements> Existant(const std::filesystem::path& document);
+    // The same for the document `nom` of a folder already open.
+    static std::optional<DocumentEnregistrements> Existant(const DossierOuvert& dossier, const std::string& nom);
     // Record k (from 1); false for k = 0 or a place beyond any file size.
     bool Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs);
     // The same with the record's bytes.
@@ -37,6 +41,7 @@ public:
     // Replaces the file whole by these records. False on failure, the old
     // document then untouched.
     bool Enregistrer(const std::filesystem::path& document) const;
+    bool Enregistrer(const DossierOuvert& dossier, const std::string& nom) const;
 
 private:
     std::string octets_;

@@ -101,6 +101,20 @@ DossierOuvert::DossierOuvert(DossierOuvert&& autre) noexcept
     autre.fd_ = -1;
 }
 
+bool DossierOuvert::Absent(const std::string& nom) const {
+    struct stat etat {};
+    return fd_ >= 0 && !nom.empty() && ::fstatat(fd_, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR);
+}
+
+int DossierOuvert::OuvrirEnLecture(const std::string& nom) const {
+    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::openat(fd_, nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (dansArbre_ ? O_NOFOLLOW : 0));
+}
+
 std::optional<std::string> DossierOuvert::Lire(const std::string& nom, std::size_t limite, bool suivreLien) const {
     if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) return std::nullopt;
     // Non-blocking, so that a named pipe planted in a folder cannot hang the program.

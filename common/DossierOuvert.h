@@ -34,6 +34,11 @@ public:
     // flushed, renamed over the old one, the folder flushed. Refused over a
     // link of the tournament tree.
     bool Ecrire(const std::string& nom, std::string_view octets) const;
+    // Whether the folder holds no entry of that exact name (a link counts).
+    bool Absent(const std::string& nom) const;
+    // The file of that name opened for reading, never through a link of the
+    // tournament tree nor blocking on a pipe; -1 with errno set on failure.
+    int OuvrirEnLecture(const std::string& nom) const;
     // A new temporary file for `nom`, open for writing (its name in
     // `temporaire`); -1 when none could be made.
     int CreerTemporaire(const std::string& nom, std::string& temporaire) const;

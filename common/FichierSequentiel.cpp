@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Cp1252.h"
+#include "common/DossierOuvert.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
 
@@ -315,6 +316,10 @@ bool RedactionSequentielle::Ecrire(const std::filesystem::path& fichier) const {
     return EcrireFichierEntier(fichier, octets_);
 }
 
+bool RedactionSequentielle::Ecrire(const DossierOuvert& dossier, const std::string& nom) const {
+    return dossier.Ecrire(nom, octets_);
+}
+
 bool EcrireLignes(const std::filesystem::path& fichier, const std::vector<LigneSequentielle>& lignes) {
     RedactionSequentielle redaction;
     for (const auto& ligne : lignes) redaction.Ligne(ligne);
@@ -336,11 +341,23 @@ Valeur ValeurDuChamp(std::string_view champ) {
     return Valeur::DeTexte(DepuisCp1252(champ.substr(j + 1, (fin == std::string_view::npos ? champ.size() : fin) - j - 1)));
 }
 
+namespace {
+ChampsLus Champs(std::string octets) {
+    ChampsLus lus;
+    lus.octets = std::move(octets);
+    Parcourir(lus.octets, [&](std::size_t debut, std::size_t fin, bool) { lus.bornes.emplace_back(debut, fin); });
+    return lus;
+}
+}  // namespace
+
+std::optional<ChampsLus> LireChamps(const DossierOuvert& dossier, const std::string& nom) {
+    auto octets = dossier.Lire(nom, std::string::npos, true);
+    if (!octets) return std::nullopt;
+    return Champs(std::move(*octets));
+}
+
 std::optional<ChampsLus> LireChamps(const std::filesystem::path& fichier) {
     auto octets = LireFichierEntier(fichier);
     if (!octets) return std::nullopt;
-    ChampsLus lus;
-    lus.octets = std::move(*octets);
-    Parcourir(lus.octets, [&](std::size_t debut, std::size_t fin, bool) { lus.bornes.emplace_back(debut, fin); });
-    return lus;
+    return Champs(std::move(*octets));
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class DossierOuvert;
+
 struct Valeur {
     enum class Genre { Rien, Texte, Nombre, Booleen };
     Genre genre = Genre::Rien;
@@ -73,6 +75,8 @@ public:
     // Rewrites the whole file with these bytes, through a temporary file and a
     // rename. False when it could not be written (the old file is then untouched).
     bool Ecrire(const std::filesystem::path& fichier) const;
+    // The same for the file `nom` of a folder already open.
+    bool Ecrire(const DossierOuvert& dossier, const std::string& nom) const;
 
 private:
     std::string octets_;
@@ -98,5 +102,6 @@ struct ChampsLus {
 };
 // nullopt when the file cannot be opened.
 std::optional<ChampsLus> LireChamps(const std::filesystem::path& fichier);
+std::optional<ChampsLus> LireChamps(const DossierOuvert& dossier, const std::string& nom);
 // The value a field holds, as LireValeurs reads it.
 Valeur ValeurDuChamp(std::string_view champ);

@@ -16,7 +16,9 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 // falls inside a well-formed sequence.
 std::size_t DecalageDe(std::string_view texte, std::size_t n) {
     std::size_t i = 0;
-    for (; i < texte.size() && n > 0; --n) i += LirePointCode(texte, i).longueur;
+    for (; i < texte.size() && n > 0; --n)
+        // ASCII, nearly every character of a name, without the decoder's call.
+        i += static_cast<unsigned char>(texte[i]) < 0x80 ? 1 : LirePointCode(texte, i).longueur;
     return i;
 }
 
@@ -108,9 +110,9 @@ std::size_t NombreCaracteres(std::string_view texte) {
     return n;
 }
 
-std::string Gauche(std::string_view texte, std::size_t n) {
-    return std::string(texte.substr(0, DecalageDe(texte, n)));
-}
+std::string Gauche(std::string_view texte, std::size_t n) { return std::string(DebutDe(texte, n)); }
+
+std::string_view DebutDe(std::string_view texte, std::size_t n) { return texte.substr(0, DecalageDe(texte, n)); }
 
 std::string Droite(std::string_view texte, std::size_t n) {
     const std::size_t total = NombreCaracteres(texte);

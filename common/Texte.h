@@ -14,6 +14,8 @@ double ValeurNumerique(std::string_view texte);
 std::size_t NombreCaracteres(std::string_view texte);
 // The first n characters.
 std::string Gauche(std::string_view texte, std::size_t n);
+// The same as a view into `texte`.
+std::string_view DebutDe(std::string_view texte, std::size_t n);
 // The last n characters.
 std::string Droite(std::string_view texte, std::size_t n);
 // n characters from character debut (1-based); to the end when n is npos.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "tournament/DocumentResultats.h"
@@ -16,33 +17,43 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, i
     const fs::path donnees = DossierDonnees(m.NomTournoi);
     std::error_code ec;
     if (fs::symlink_status(donnees, ec).type() != fs::file_type::directory) CreerDossier(donnees);
-    bilan.memoires = EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie));
+    // Opened once for the three files; each name matched in one listing.
+    const DossierOuvert dossier(donnees);
+    bilan.memoires = EcrireMemoires(dossier, m.TableJoueurs, Valeur::DeNombre(m.TailleSerieChoisie));
     bilan.recopie = RecopierResultatsToutesRondes(g, m, n, serie);
-    bilan.resultats = EnregistrerResultats(m, accepterEcrasement);
-    bilan.document = EcrireResultatsSerie(m.NomTournoi, serie, g, lignesGrille, date);
+    bilan.resultats = EnregistrerResultats(m, dossier, accepterEcrasement);
+    bilan.document = EcrireResultatsSerie(dossier, m.NomTournoi, serie, g, lignesGrille, date);
     return bilan;
 }
 
 bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
                           const std::string& date) {
-    std::vector<LigneResultats> lignes{EnteteDocumentResultats(nomTournoi, date), TitreDocumentResultats(serie)};
-    lignes.reserve(static_cast<std::size_t>(std::max(lignesGrille, 1)) + 1);
-    // Read in place: the save runs at every key.
+    return EcrireResultatsSerie(DossierOuvert(DossierDonnees(nomTournoi)), nomTournoi, serie, g, lignesGrille, date);
+}
+
+bool EcrireResultatsSerie(const DossierOuvert& donnees, const std::string& nomTournoi, int serie, MSFlexGrid& g,
+                          int lignesGrille, const std::string& date) {
+    const std::vector<LigneResultats> tete{EnteteDocumentResultats(nomTournoi, date), TitreDocumentResultats(serie)};
+    // Read in place and made in place: the save runs at every key.
     const auto cellule = [&g](int r, int c) {
         const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
         return x ? std::string_view(x->texte) : std::string_view();
     };
-    for (int i = 1; i < lignesGrille; ++i) {
-        LigneResultats& l = lignes.emplace_back();
-        l.Ronde.assign(1, '\r');
-        l.Ronde += cellule(i, 0);
-        l.Blancs = Gauche(cellule(i, 1), 25);
-        l.ResultatBlancs = cellule(i, 2);
-        l.ResultatNoirs.assign(2, ' ');
-        l.ResultatNoirs += Milieu(cellule(i, 3), 4, 2);
-        l.Noirs = Gauche(cellule(i, 4), 25);
-    }
-    if (!EcrireDocumentResultats(CheminDocumentResultats(nomTournoi, serie), lignes)) return false;
+    std::string ronde, resultatNoirs;
+    const auto ligne = [&](std::size_t k, std::string& octets) {
+        const int i = static_cast<int>(k) + 1;
+        ronde.assign(1, '\r');
+        ronde += cellule(i, 0);
+        // Black's digit and letter: characters 4 and 5 of his cell.
+        const std::string_view noirs = cellule(i, 3);
+        resultatNoirs.assign(2, ' ');
+        resultatNoirs += DebutDe(noirs.substr(DebutDe(noirs, 3).size()), 2);
+        AjouterLigneResultats(octets, ronde, DebutDe(cellule(i, 1), 25), cellule(i, 2), resultatNoirs,
+                              DebutDe(cellule(i, 4), 25));
+    };
+    const std::size_t corps = lignesGrille > 1 ? static_cast<std::size_t>(lignesGrille - 1) : 0;
+    if (!EcrireDocumentResultats(donnees, donnees.TrouverSansCasse(NomDocumentResultats(serie)), tete, corps, ligne))
+        return false;
     if (lignesGrille > 1) {
         g.SetRow(lignesGrille - 1);
         g.SetCol(4);

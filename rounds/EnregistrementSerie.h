@@ -35,3 +35,6 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, i
 // row, column 4. False when the document cannot be written: it is then as it was.
 bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
                           const std::string& date);
+// The same in the tournament's "Données" already open.
+bool EcrireResultatsSerie(const DossierOuvert& donnees, const std::string& nomTournoi, int serie, MSFlexGrid& g,
+                          int lignesGrille, const std::string& date);

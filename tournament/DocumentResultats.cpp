@@ -3,20 +3,30 @@
 #include <vector>
 
 #include "common/Document.h"
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 
 namespace {
 void Formater(std::string& octets, const LigneResultats& l) {
-    AjouterChamp(octets, l.Ronde, 13);
-    AjouterChamp(octets, l.Blancs, 27);
-    AjouterChamp(octets, l.ResultatBlancs, 5);
-    AjouterChamp(octets, l.ResultatNoirs, 5);
-    AjouterChamp(octets, l.Noirs, 27);
+    AjouterLigneResultats(octets, l.Ronde, l.Blancs, l.ResultatBlancs, l.ResultatNoirs, l.Noirs);
 }
 }  // namespace
 
+void AjouterLigneResultats(std::string& octets, std::string_view ronde, std::string_view blancs,
+                           std::string_view resultatBlancs, std::string_view resultatNoirs, std::string_view noirs) {
+    AjouterChamp(octets, ronde, 13);
+    AjouterChamp(octets, blancs, 27);
+    AjouterChamp(octets, resultatBlancs, 5);
+    AjouterChamp(octets, resultatNoirs, 5);
+    AjouterChamp(octets, noirs, 27);
+}
+
 std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int serie, const std::string& extension) {
-    return FichierDonnees(nomTournoi, "RESULTATS de la Série" + std::to_string(serie) + extension);
+    return FichierDonnees(nomTournoi, NomDocumentResultats(serie, extension));
+}
+
+std::string NomDocumentResultats(int serie, const std::string& extension) {
+    return "RESULTATS de la Série" + std::to_string(serie) + extension;
 }
 
 std::string FormaterLigneResultats(const LigneResultats& ligne) {
@@ -26,15 +36,28 @@ std::string FormaterLigneResultats(const LigneResultats& ligne) {
 }
 
 bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes) {
-    auto doc = DocumentEnregistrements::Existant(document);
+    const DossierOuvert dossier(document.has_parent_path() ? document.parent_path() : std::filesystem::path("."));
+    return EcrireDocumentResultats(dossier, document.filename().string(), lignes);
+}
+
+bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& lignes) {
+    return EcrireDocumentResultats(dossier, nom, lignes, 0, nullptr);
+}
+
+bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& tete,
+                             std::size_t nombre, const std::function<void(std::size_t, std::string&)>& suivant) {
+    auto doc = DocumentEnregistrements::Existant(dossier, nom);
     if (!doc) return false;
     std::string octets;
-    for (std::size_t k = 0; k < lignes.size(); ++k) {
+    for (std::size_t k = 0; k < tete.size() + nombre; ++k) {
         octets.clear();
-        Formater(octets, lignes[k]);
+        if (k < tete.size())
+            Formater(octets, tete[k]);
+        else
+            suivant(k - tete.size(), octets);
         if (!doc->Ecrire(k + 1, octets)) return false;
     }
-    return doc->Enregistrer(document);
+    return doc->Enregistrer(dossier, nom);
 }
 
 LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date) {

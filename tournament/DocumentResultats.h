@@ -7,8 +7,12 @@
 // writing left. Written by the round-table window (".Doc") and the Swiss window
 // (".doc").
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class DossierOuvert;
 
 struct LigneResultats {
     std::string Ronde;           // 13
@@ -22,13 +26,24 @@ constexpr std::size_t LongueurLigneResultats = 77;
 // "RESULTATS de la Série" & serie & extension in the tournament's "Données".
 std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int serie,
                                               const std::string& extension = ".Doc");
+// Its name as the program writes it (before any letter-case match).
+std::string NomDocumentResultats(int serie, const std::string& extension = ".Doc");
 // The record's 77 bytes.
 std::string FormaterLigneResultats(const LigneResultats& ligne);
+// The same appended to `octets`, from the fields' texts.
+void AjouterLigneResultats(std::string& octets, std::string_view ronde, std::string_view blancs,
+                           std::string_view resultatBlancs, std::string_view resultatNoirs, std::string_view noirs);
 // Writes records 1, 2, ... from these lines, in one whole rewrite of the
 // document: a crash or a full disk leaves the old document as it was, never
 // part of the new one over part of the old. False when it cannot be read or
 // written.
 bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes);
+// The same for the document `nom` of a folder already open.
+bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& lignes);
+// The same with `nombre` records after `tete`, record i (from 0) appended to
+// its empty bytes by `suivant`: a caller makes them in place.
+bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& tete,
+                             std::size_t nombre, const std::function<void(std::size_t, std::string&)>& suivant);
 
 // Record 1: the tournament's name, and the date followed by two CR.
 LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/FichierSequentiel.h"
@@ -50,9 +51,13 @@ bool MemeItem(const Valeur& a, const Valeur& b) {
 }  // namespace
 
 bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500) {
-    const fs::path fichier = FichierDonnees(nomTournoi, "Mémoires");
+    return EcrireMemoires(DossierOuvert(DossierDonnees(nomTournoi)), table, item500);
+}
+
+bool EcrireMemoires(const DossierOuvert& donnees, const std::array<Valeur, 1001>& table, const Valeur& item500) {
+    const std::string fichier = donnees.TrouverSansCasse("Mémoires");
     // Missing or unreadable, the file has no line to keep.
-    const auto lus = LireChamps(fichier);
+    const auto lus = LireChamps(donnees, fichier);
     RedactionSequentielle redaction(16 * 1000);
     for (std::size_t i = 1; i <= 1000; ++i) {
         const Valeur& v = i == 500 ? item500 : table[i];
@@ -61,7 +66,7 @@ bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001
         else
             redaction.Ligne(v);
     }
-    return redaction.Ecrire(fichier);
+    return redaction.Ecrire(donnees, fichier);
 }
 
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500) {

@@ -6,6 +6,8 @@
 
 #include "common/Module.h"
 
+class DossierOuvert;
+
 // Item 500 of the player table holds no text at all (a stored 0 is not empty).
 bool ItemVide(const Valeur& v);
 // The code of a saved composition: the numeric value of item 500.
@@ -28,6 +30,8 @@ bool CompositionEnregistree(const std::string& nomTournoi);
 // it had): a caller rewrites only what it changed, and a line edited by hand
 // keeps its form.
 bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500);
+// The same in the tournament's "Données" already open.
+bool EcrireMemoires(const DossierOuvert& donnees, const std::array<Valeur, 1001>& table, const Valeur& item500);
 // The same with TableJoueurs.
 bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
 

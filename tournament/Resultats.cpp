@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/FichierSequentiel.h"
@@ -30,12 +31,24 @@ bool Illisible(const fs::path& fichier) {
     return !lisible;
 }
 
+// The same in a folder already open.
+bool Illisible(const DossierOuvert& donnees, const std::string& nom) {
+    if (!donnees.Valide()) return Illisible(donnees.Chemin() / nom);
+    const int fd = donnees.OuvrirEnLecture(nom);
+    if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
+    struct stat etat {};
+    char octet;
+    const bool lisible = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && ::read(fd, &octet, 1) >= 0;
+    ::close(fd);
+    return !lisible;
+}
+
 // Straight from the table: the save runs at every key.
-bool Ecrire(const ModulePartage& m, const fs::path& fichier) {
+bool Ecrire(const ModulePartage& m, const DossierOuvert& donnees, const std::string& nom) {
     RedactionSequentielle redaction(static_cast<std::size_t>(ItemsResultats) * 6);
     for (const auto& serie : m.TableResultats)
         for (const auto& joueur : serie) redaction.LignesTextes(joueur);
-    return redaction.Ecrire(fichier);
+    return redaction.Ecrire(donnees, nom);
 }
 }  // namespace
 
@@ -73,11 +86,16 @@ LectureResultats LireResultatsSurTableVide(ModulePartage& m) {
 }
 
 EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<bool()>& accepterEcrasement) {
-    const fs::path fichier = Fichier(m);
+    return EnregistrerResultats(m, DossierOuvert(DossierDonnees(m.NomTournoi)), accepterEcrasement);
+}
+
+EcritureResultats EnregistrerResultats(ModulePartage& m, const DossierOuvert& donnees,
+                                       const std::function<bool()>& accepterEcrasement) {
+    const std::string fichier = donnees.TrouverSansCasse("Résultats");
     EcritureResultats issue = EcritureResultats::Echec;
-    if (Illisible(fichier) && (!accepterEcrasement || !accepterEcrasement()))
+    if (Illisible(donnees, fichier) && (!accepterEcrasement || !accepterEcrasement()))
         issue = EcritureResultats::Refuse;
-    else if (Ecrire(m, fichier))
+    else if (Ecrire(m, donnees, fichier))
         issue = EcritureResultats::Ecrit;
     m.ResultatsNonEnregistres = issue != EcritureResultats::Ecrit;
     return issue;

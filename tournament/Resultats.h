@@ -11,6 +11,8 @@
 
 #include "common/Module.h"
 
+class DossierOuvert;
+
 constexpr int SeriesResultats = 13;
 constexpr int JoueursResultats = 51;
 constexpr int ItemsResultats = SeriesResultats * JoueursResultats * JoueursResultats;
@@ -42,3 +44,6 @@ enum class EcritureResultats {
 // not in memory: `accepterEcrasement` is asked first, and false keeps it.
 // Sets ResultatsNonEnregistres unless the file was written.
 EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<bool()>& accepterEcrasement);
+// The same in the tournament's "Données" already open.
+EcritureResultats EnregistrerResultats(ModulePartage& m, const DossierOuvert& donnees,
+                                       const std::function<bool()>& accepterEcrasement);

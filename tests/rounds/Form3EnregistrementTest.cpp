@@ -191,6 +191,36 @@ TEST_F(EnvironnementRondes, DocumentDUneSerieDeQuatre) {
     EXPECT_EQ(f.MSFlexGrid1.Col(), 4);
 }
 
+// The save finds each file whatever its letter case, writes over it rather
+// than beside it, and never writes through a link planted in its place.
+TEST_F(EnvironnementRondes, FichiersDAutreCasseEtLiensALaSauvegarde) {
+    Tournoi(8, 2, 1);
+    Form3& f = Ouvrir();
+    ASSERT_TRUE(f.EnregistrerSerieAffichee());
+    fs::rename(Donnees() / "Résultats", Donnees() / "rÉsultats");
+    fs::rename(Donnees() / "RESULTATS de la Série1.Doc", Donnees() / "resultats de la série1.doc");
+    Cliquer(f, 2, 2);
+    Taper(f, "1");
+    EXPECT_FALSE(fs::exists(Donnees() / "Résultats"));
+    EXPECT_FALSE(fs::exists(Donnees() / "RESULTATS de la Série1.Doc"));
+    auto relu = std::make_unique<ModulePartage>();
+    relu->NomTournoi = "Open";
+    ASSERT_EQ(LireResultats(*relu), LectureResultats::Lu);
+    EXPECT_EQ(relu->TableResultats[1][8][1], "   1");
+    const std::string doc = LireOctets(Donnees() / "resultats de la série1.doc");
+    ASSERT_GE(doc.size(), 4 * 77u);
+    EXPECT_NE(doc.substr(3 * 77, 77).find("   1"), std::string::npos);
+
+    const fs::path cible = dossier.Tournois() / "ailleurs";
+    ASSERT_TRUE(EcrireFichierEntier(cible, "garde"));
+    fs::remove(Donnees() / "Mémoires");
+    fs::create_symlink(cible, Donnees() / "Mémoires");
+    svc.Repondre(Msg::OK);
+    EXPECT_FALSE(f.EnregistrerSerieAffichee());
+    EXPECT_EQ(LireOctets(cible), "garde");
+    EXPECT_TRUE(fs::is_symlink(Donnees() / "Mémoires"));
+}
+
 // A save cut short (here by a full disk) leaves the old document whole, never
 // the head of the new one over the tail of the old.
 TEST_F(EnvironnementRondes, UnDocumentQuiNePeutEtreEcritResteEntier) {
