@@ -1,40 +1,15 @@
 // Starts the program: the home window over the Qt front end.
 #include <QApplication>
-#include <QIcon>
 
-#include "app/Fenetres.h"
-#include "common/Module.h"
-#include "home/Form1.h"
+#include "app/Demarrage.h"
 #include "platform/Application.h"
 #include "platform/qt/FrontEndQt.h"
-#include "platform/qt/ImprimanteQt.h"
-#include "platform/qt/Polices.h"
-#include "platform/qt/ServicesQt.h"
-#include "sheets/ModelesParDefaut.h"
-#include "sheets/RessourcesParDefaut.h"
 
 int main(int argc, char** argv) {
-    // The name comes first: the message boxes bear it.
-    QApplication::setApplicationName(QStringLiteral("Brevalo"));
-    QApplication qt(argc, argv);
-    // The menu entry and the icon that the package installs.
-    QGuiApplication::setDesktopFileName(QStringLiteral("brevalo"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brevalo")));
-    EnregistrerSubstitutionsPolices();
-    // The organiser's own bitmaps and templates are never replaced.
-    InstallerRessourcesParDefaut();
-    InstallerModelesParDefaut();
-
-    ServicesQt services;
-    InstallerImprimanteQt(services);
-    ModulePartage module;
-    Application app(services);
-    EnregistrerFenetres(app, module);
-    app.Montrer(Form1::CodeFenetre);
-
-    FrontEndQt frontEnd(app);
-    if (frontEnd.Termine() || app.Termine()) return 0;
-    // The front end ends the loop itself, when the run ends or its last window goes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    return QApplication::exec();
+    return LancerProgramme(argc, argv, [](FrontEndQt& frontEnd) {
+        if (frontEnd.Termine() || frontEnd.App().Termine()) return 0;
+        // The front end ends the loop itself, when the run ends or its last window goes.
+        QApplication::setQuitOnLastWindowClosed(false);
+        return QApplication::exec();
+    });
 }

@@ -19,12 +19,8 @@
 #include <vector>
 
 #include "DemarrageBench.h"
-#include "app/Fenetres.h"
+#include "app/Demarrage.h"
 #include "platform/qt/FrontEndQt.h"
-#include "platform/qt/ImprimanteQt.h"
-#include "platform/qt/ServicesQt.h"
-#include "sheets/ModelesParDefaut.h"
-#include "sheets/RessourcesParDefaut.h"
 
 extern char** environ;
 
@@ -97,23 +93,13 @@ int EnfantDemarrage(const std::string& cote, int fd) {
         w.showMaximized();
         AttendreAffichage();
     } else {
-        QApplication::setApplicationName(QStringLiteral("Brevalo"));
-        QApplication qt(argc, argv);
-        EnregistrerSubstitutionsPolices();
-        InstallerRessourcesParDefaut();
-        InstallerModelesParDefaut();
-        ServicesQt services;
-        InstallerImprimanteQt(services);
-        ModulePartage module;
-        Application app(services);
-        EnregistrerFenetres(app, module);
-        app.Montrer(1);
-        FrontEndQt frontEnd(app);
-        AttendreAffichage();
-        const char c = 'x';
-        // Told before the teardown, which the organiser does not wait for.
-        if (::write(fd, &c, 1) != 1) return 1;
-        ::_exit(0);
+        return LancerProgramme(argc, argv, [fd](FrontEndQt&) {
+            AttendreAffichage();
+            const char c = 'x';
+            // Told before the teardown, which the organiser does not wait for.
+            if (::write(fd, &c, 1) != 1) return 1;
+            ::_exit(0);
+        });
     }
     const char c = 'x';
     if (::write(fd, &c, 1) != 1) return 1;
