@@ -3,11 +3,9 @@
 #include "common/Texte.h"
 #include "rounds/SaisieResultats.h"
 #include "tournament/Berger.h"
+#include "tournament/TextesClassement.h"
 
 namespace {
-// The fictitious player's registered name.
-constexpr const char* NomFictif = "XXX";
-
 bool Vide(const std::string& cellule) { return SansBlancs(cellule).empty(); }
 }  // namespace
 
@@ -28,7 +26,7 @@ std::string NomDuJoueur(const ModulePartage& m, int decalage, int p) {
 
 bool JoueurReel(const ModulePartage& m, int decalage, int p) {
     const std::string nom = NomDuJoueur(m, decalage, p);
-    return !nom.empty() && nom != NomFictif;
+    return !nom.empty() && nom != SansBlancs(NomJoueurFictif);
 }
 
 std::vector<CelluleAbandon> PartiesSansResultat(const MSFlexGrid& g, const ModulePartage& m, int n, int decalage,
