@@ -1,7 +1,6 @@
 #include "publication/Contenu.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "common/Indice.h"
 #include "common/Texte.h"
@@ -18,7 +17,33 @@ std::string Resultat(const ModulePartage& m, int s, int i, int j) {
     return SansBlancs(m.TableResultats[Ix(s)][Ix(i)][Ix(j)]);
 }
 
-// The copy of the tables set as the standings window sets them to show series s.
+// What a computation of the standings changes in the shared module, put back
+// when it ends: the windows' state stays as it was. (A copy of the whole
+// module, results and composition included, would cost more than the page.)
+class EtatRemis {
+public:
+    explicit EtatRemis(ModulePartage& m)
+        : m_(m), tables_(m), serie_(m.SerieCourante), decalageSuisse_(m.DecalageSuisse), taille_(m.TailleSerie),
+          fictif_(m.JoueurFictif), rondesJouees_(m.RondesJouees), club_(m.AfficherClub) {}
+    ~EtatRemis() {
+        static_cast<TablesClassement&>(m_) = tables_;
+        m_.SerieCourante = serie_;
+        m_.DecalageSuisse = decalageSuisse_;
+        m_.TailleSerie = taille_;
+        m_.JoueurFictif = fictif_;
+        m_.RondesJouees = rondesJouees_;
+        m_.AfficherClub = club_;
+    }
+    EtatRemis(const EtatRemis&) = delete;
+    EtatRemis& operator=(const EtatRemis&) = delete;
+
+private:
+    ModulePartage& m_;
+    const TablesClassement tables_;
+    const int serie_, decalageSuisse_, taille_, fictif_, rondesJouees_, club_;
+};
+
+// The tables set as the standings window sets them to show series s.
 void MontrerSerie(ModulePartage& m, const SeriePubliee& serie) {
     m.SerieCourante = serie.serie;
     if (serie.genre == GenreSerie::Suisse) {
@@ -73,11 +98,8 @@ std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePub
     return parties;
 }
 
-ClassementPublie ClasserPourPublication(const ModulePartage& m, const SeriePubliee& serie) {
-    // The computation writes its values into the shared tables: it works on a
-    // copy, so that the windows' own state is left as it is.
-    auto copie = std::make_unique<ModulePartage>(m);
-    ModulePartage& c = *copie;
+ClassementPublie ClasserPourPublication(ModulePartage& c, const SeriePubliee& serie) {
+    const EtatRemis remis(c);
     MontrerSerie(c, serie);
     const SerieClassee se = CalculerClassement(c);
 

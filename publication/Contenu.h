@@ -37,5 +37,6 @@ struct ClassementPublie {
     std::vector<LigneClassementPubliee> lignes;
 };
 // The standings of one series, in the window's order and with its texts
-// (blanks around them taken off).
-ClassementPublie ClasserPourPublication(const ModulePartage& m, const SeriePubliee& serie);
+// (blanks around them taken off). The computation runs in the shared tables,
+// which are left as they were.
+ClassementPublie ClasserPourPublication(ModulePartage& m, const SeriePubliee& serie);

@@ -68,7 +68,7 @@ std::string PageAppariements(const ModulePartage& m, const SeriePubliee& s, cons
     return PageHtml(m.NomTournoi + " — " + titre, corps);
 }
 
-std::string PageClassement(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
+std::string PageClassement(ModulePartage& m, const SeriePubliee& s, const std::string& date) {
     const ClassementPublie c = ClasserPourPublication(m, s);
     std::string corps = Entete(m, s.nom + " — Classement", date, true);
     corps += "<p class=\"info\">Rondes jouées : " + E(c.rondesJouees) + "</p>\n";
@@ -113,14 +113,23 @@ std::string NomPageRondes(int serie) { return "serie" + std::to_string(serie) + 
 std::string NomPageClassement(int serie) { return "serie" + std::to_string(serie) + "-classement.html"; }
 std::string NomPageAppariements(int serie) { return "serie" + std::to_string(serie) + "-appariements.html"; }
 
-std::vector<PagePubliee> ComposerPages(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
+PagePubliee ComposerIndex(const ModulePartage& m, const std::string& date) {
+    return {NomPageIndex(), PageIndex(m, SeriesPubliees(m), date)};
+}
+
+std::vector<PagePubliee> ComposerPagesSerie(ModulePartage& m, const SeriePubliee& s,
+                                            const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
+    std::vector<PagePubliee> pages;
+    if (s.genre != GenreSerie::Suisse) pages.push_back({NomPageRondes(s.serie), PageRondes(m, s, date)});
+    else if (ronde) pages.push_back({NomPageAppariements(s.serie), PageAppariements(m, s, *ronde, date)});
+    pages.push_back({NomPageClassement(s.serie), PageClassement(m, s, date)});
+    return pages;
+}
+
+std::vector<PagePubliee> ComposerPages(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
                                        const std::string& date) {
-    const std::vector<SeriePubliee> series = SeriesPubliees(m);
-    std::vector<PagePubliee> pages{{NomPageIndex(), PageIndex(m, series, date)}};
-    for (const SeriePubliee& s : series) {
-        if (s.genre != GenreSerie::Suisse) pages.push_back({NomPageRondes(s.serie), PageRondes(m, s, date)});
-        else if (ronde) pages.push_back({NomPageAppariements(s.serie), PageAppariements(m, s, *ronde, date)});
-        pages.push_back({NomPageClassement(s.serie), PageClassement(m, s, date)});
-    }
+    std::vector<PagePubliee> pages{ComposerIndex(m, date)};
+    for (const SeriePubliee& s : SeriesPubliees(m))
+        for (PagePubliee& page : ComposerPagesSerie(m, s, ronde, date)) pages.push_back(std::move(page));
     return pages;
 }

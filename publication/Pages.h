@@ -33,8 +33,17 @@ std::string NomPageRondes(int serie);
 std::string NomPageClassement(int serie);
 std::string NomPageAppariements(int serie);
 
-// Every page of the tournament. `ronde` is the Swiss series' current round;
-// without it the Swiss pairings page is not among the pages (it is left as it
-// was written). `date` is shown on every page.
-std::vector<PagePubliee> ComposerPages(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
+// The index: the tournament, the date and the links to every series' pages.
+PagePubliee ComposerIndex(const ModulePartage& m, const std::string& date);
+// The pages of one series: its round table (all-play-all), or its pairings
+// when `ronde` is given (Swiss), then its standings. The standings are
+// computed in the shared tables, which are left as they were.
+std::vector<PagePubliee> ComposerPagesSerie(ModulePartage& m, const SeriePubliee& serie,
+                                            const std::optional<RondeSuissePubliee>& ronde, const std::string& date);
+
+// Every page of the tournament: the index, then each series' pages. `ronde`
+// is the Swiss series' current round; without it the Swiss pairings page is
+// not among the pages (it is left as it was written). `date` is shown on
+// every page.
+std::vector<PagePubliee> ComposerPages(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
                                        const std::string& date);

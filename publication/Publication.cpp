@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
-#include "common/FichierEntier.h"
 
 namespace {
 
@@ -15,38 +15,70 @@ bool EstPageDeSerie(const std::string& nom) {
     return nom.size() > 10 && nom.starts_with("serie") && nom.ends_with(".html");
 }
 
+// "Publication" opened once for the pages, made when missing; nothing when it
+// is a link, lies below one, or cannot be made.
+std::optional<DossierOuvert> OuvrirPublication(const std::string& nomTournoi) {
+    const fs::path donnees = DossierDonnees(nomTournoi), dossier = donnees / NomDossierPublication;
+    if (DossierOuvert ouvert(dossier); ouvert.Valide()) return ouvert;
+    if (!CreerDossier(donnees) || TraverseUnLien(dossier) || !CreerDossier(dossier)) return std::nullopt;
+    DossierOuvert ouvert(dossier);
+    if (!ouvert.Valide()) return std::nullopt;
+    return ouvert;
+}
+
+// Each page whose bytes are not there already, rewritten whole.
+bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages) {
+    bool ecrit = true;
+    for (const PagePubliee& page : pages) {
+        if (dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
+        ecrit = dossier.Ecrire(page.fichier, page.contenu) && ecrit;
+    }
+    return ecrit;
+}
+
+bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
+                 const std::string& date) {
+    std::optional<RondeSuissePubliee> r = ronde;
+    std::string pageSuisse;
+    for (const SeriePubliee& s : SeriesPubliees(m))
+        if (s.genre == GenreSerie::Suisse) pageSuisse = NomPageAppariements(s.serie);
+    std::error_code ec;
+    // A Swiss series whose window has not paired a round yet still gets its page.
+    if (!r && !pageSuisse.empty() && !fs::is_regular_file(fs::symlink_status(dossier.Chemin() / pageSuisse, ec)))
+        r = RondeSuissePubliee{};
+
+    const std::vector<PagePubliee> pages = ComposerPages(m, r, date);
+    const bool ecrit = EcrirePages(dossier, pages);
+    for (const std::string& nom : Fichiers(dossier)) {
+        if (!EstPageDeSerie(nom) || nom == pageSuisse) continue;
+        const bool gardee = std::any_of(pages.begin(), pages.end(), [&](const PagePubliee& p) { return p.fichier == nom; });
+        if (!gardee) fs::remove(dossier.Chemin() / nom, ec);
+    }
+    return ecrit;
+}
+
 }  // namespace
 
 std::filesystem::path DossierPublication(const std::string& nomTournoi) {
     return DossierDonnees(nomTournoi) / NomDossierPublication;
 }
 
-bool Publier(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
+bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
     if (m.NomTournoi.empty()) return false;
-    const fs::path dossier = DossierPublication(m.NomTournoi);
-    if (!CreerDossier(DossierDonnees(m.NomTournoi)) || TraverseUnLien(dossier)) return false;
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(dossier, ec)) || !CreerDossier(dossier)) return false;
+    const std::optional<DossierOuvert> dossier = OuvrirPublication(m.NomTournoi);
+    return dossier && PublierTout(*dossier, m, ronde, date);
+}
 
-    std::optional<RondeSuissePubliee> r = ronde;
-    std::string pageSuisse;
-    for (const SeriePubliee& s : SeriesPubliees(m))
-        if (s.genre == GenreSerie::Suisse) pageSuisse = NomPageAppariements(s.serie);
-    // A Swiss series whose window has not paired a round yet still gets its page.
-    if (!r && !pageSuisse.empty() && !fs::is_regular_file(fs::symlink_status(dossier / pageSuisse, ec)))
-        r = RondeSuissePubliee{};
-
-    const std::vector<PagePubliee> pages = ComposerPages(m, r, date);
-    bool ecrit = true;
-    for (const PagePubliee& page : pages) {
-        const fs::path fichier = dossier / page.fichier;
-        if (LireFichierBorne(fichier, TaillePageMax) == page.contenu) continue;
-        ecrit = EcrireFichierEntier(fichier, page.contenu) && ecrit;
-    }
-    for (const std::string& nom : Fichiers(dossier)) {
-        if (!EstPageDeSerie(nom) || nom == pageSuisse) continue;
-        const bool gardee = std::any_of(pages.begin(), pages.end(), [&](const PagePubliee& p) { return p.fichier == nom; });
-        if (!gardee) fs::remove(dossier / nom, ec);
-    }
-    return ecrit;
+bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
+    if (m.NomTournoi.empty()) return false;
+    const std::optional<DossierOuvert> dossier = OuvrirPublication(m.NomTournoi);
+    if (!dossier) return false;
+    const std::vector<SeriePubliee> series = SeriesPubliees(m);
+    const auto s = std::find_if(series.begin(), series.end(), [serie](const SeriePubliee& x) { return x.serie == serie; });
+    // An index missing or other than the tournament's (another day, other
+    // series or names, which every page shows): the whole folder is made anew.
+    const PagePubliee index = ComposerIndex(m, date);
+    if (s == series.end() || dossier->Lire(index.fichier, TaillePageMax) != index.contenu)
+        return PublierTout(*dossier, m, ronde, date);
+    return EcrirePages(*dossier, ComposerPagesSerie(m, *s, ronde, date));
 }

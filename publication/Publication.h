@@ -18,4 +18,13 @@ std::filesystem::path DossierPublication(const std::string& nomTournoi);
 // page stays as the Swiss window last wrote it (a page saying the round is
 // not paired yet when there is none). Nothing is written through a link, nor
 // into a "Publication" that is one. False when a page could not be written.
-bool Publier(const ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date);
+// The standings are computed in the shared tables, which are left as they were.
+bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date);
+
+// After a save of series `serie`: its pages alone (round table or, with
+// `ronde`, Swiss pairings, and standings), written as Publier writes them;
+// the other series' pages stay as they are. When the index is missing or
+// its bytes change (another day, other series or names, which every page
+// shows), every page is written, as by Publier.
+bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde,
+                  const std::string& date);

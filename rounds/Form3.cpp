@@ -327,7 +327,8 @@ bool Form3::EnregistrerSerieAffichee(Signalement signalement) {
     case GenreSerie::Unique: bilan = EnregistrerResultatsSerieUnique(accepter); break;
     case GenreSerie::Plusieurs: bilan = EnregistrerResultatsSerie(accepter); break;
     }
-    if (bilan.Reussi()) Publier(m_, std::nullopt, Svc().DateDuJour());
+    // Only this series' pages: the others have not changed.
+    if (bilan.Reussi()) PublierSerie(m_, serie_, std::nullopt, Svc().DateDuJour());
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);

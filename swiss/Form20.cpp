@@ -414,7 +414,7 @@ bool Form20::Enregistrer(Occasion occasion) {
     else if (dire && issue == IssueEnregistrementSuisse::Enregistre && !document)
         SignalerDocument();
     if (issue != IssueEnregistrementSuisse::Enregistre) return false;
-    PublierAvecGrille(m_, MSFlexGrid1, Svc().DateDuJour());
+    PublierSerieSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
     return absences;
 }
 

@@ -31,6 +31,10 @@ RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid&
     return ronde;
 }
 
-bool PublierAvecGrille(const ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
+bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
     return Publier(m, RondeSuisseAPublier(m, g), date);
+}
+
+bool PublierSerieSuisse(ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
+    return PublierSerie(m, m.SerieSuisse, RondeSuisseAPublier(m, g), date);
 }

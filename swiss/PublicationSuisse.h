@@ -10,4 +10,7 @@
 RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid& grille);
 
 // Rewrites the tournament's pages with the grid's current round.
-bool PublierAvecGrille(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
+bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
+// After a save of the Swiss window: the Swiss series' pages alone (its
+// pairings with the grid's current round, its standings), see PublierSerie.
+bool PublierSerieSuisse(ModulePartage& m, const MSFlexGrid& grille, const std::string& date);

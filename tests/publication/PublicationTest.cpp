@@ -170,3 +170,26 @@ TEST_F(PublicationTest, DossierPublicationQuiEstUnLien) {
     EXPECT_FALSE(Publier(m, std::nullopt, "14/02/2011"));
     EXPECT_TRUE(fs::is_empty(ailleurs));
 }
+
+// After a save of one series, its pages alone: here the Swiss series' pairings
+// and standings; the other series' pages are not even composed, unless the
+// index changes (another day), when every page is written again.
+TEST_F(PublicationTest, PagesDUneSeuleSerie) {
+    TournoiJoue();
+    const fs::path d = DossierPublication(m.NomTournoi);
+    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011"));
+    ASSERT_TRUE(EcrireFichierEntier(d / "serie1-classement.html", "ancienne"));
+    m.SerieCourante = 3;
+    Partie(1, 3, "2", "0");
+    const RondeSuissePubliee ronde{2, {{1, 1, 3, "Joueur 9", "Joueur 11", 1, 2, "2", "0"}}};
+    ASSERT_TRUE(PublierSerie(m, 3, ronde, "14/02/2011"));
+    EXPECT_EQ(Lire(d / "serie1-classement.html"), "ancienne");
+    const std::vector<PagePubliee> pages = ComposerPagesSerie(m, SeriesPubliees(m)[2], ronde, "14/02/2011");
+    ASSERT_EQ(pages.size(), 2u);
+    for (const PagePubliee& p : pages) EXPECT_EQ(Lire(d / p.fichier), p.contenu) << p.fichier;
+    EXPECT_NE(Lire(d / "serie3-appariements.html").find("<td class=\"res\">2 – 0</td>"), std::string::npos);
+
+    ASSERT_TRUE(PublierSerie(m, 3, ronde, "15/02/2011"));
+    EXPECT_NE(Lire(d / "serie1-classement.html").find("15/02/2011"), std::string::npos);
+    EXPECT_NE(Lire(d / "serie3-appariements.html").find("Joueur 11"), std::string::npos);
+}
