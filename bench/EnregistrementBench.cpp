@@ -1,18 +1,25 @@
 // The round table's save, run after every accepted entry, beside its floor.
-// The save is the window's own (Form3::EnregistrerSerieAffichee): "Mémoires",
-// "Résultats" and the results document rewritten whole. The floor writes the
-// same bytes by plain code with the same steps for each file: a temporary
-// file, the write, its flush, the rename, the flush of the folder. The counter
-// "rapport" is the save's time over the floor's. The tournament lives on a
-// memory file system (/dev/shm) where there is one, so that the flushes cost
-// next to nothing and the figures show the program's own work.
+// Each iteration changes one result of round 1 in the grid, as an entry does,
+// then times the window's own save (Form3::EnregistrerSerieAffichee):
+// "Mémoires", "Résultats" and the results document rewritten whole, and the
+// published pages it rewrites (the series' round table and standings, the
+// index when it changes). The floor then writes the same bytes, of every file
+// the save replaced, by plain code with the same steps for each file: a
+// temporary file, the write, its flush, the rename, the flush of the folder.
+// The counter "rapport" is the save's time over the floor's; "pages" is the
+// count of pages it rewrote, "plancher_pages_ms" their part of the floor. The
+// tournament lives on a memory file system (/dev/shm) where there is one, so
+// that the flushes cost next to nothing and the figures show the program's
+// own work.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,6 +27,7 @@
 
 #include "common/Dossiers.h"
 #include "platform/Application.h"
+#include "publication/Publication.h"
 #include "rounds/Form3.h"
 #include "support/FenetreVide.h"
 #include "tournament/DonneesTournoi.h"
@@ -84,6 +92,26 @@ bool Plancher(const fs::path& fichier, const std::string& octets) {
     return ok && Flush(fichier.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
+// The identity of each plain file of a folder: a rewrite puts a new file (a
+// new inode) in the place of the old one.
+using Identites = std::map<fs::path, std::pair<ino_t, std::int64_t>>;
+void Recenser(const fs::path& dossier, Identites& identites) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dossier, ec)) {
+        struct stat etat {};
+        if (e.path().filename().native().starts_with(".") || ::lstat(e.path().c_str(), &etat) != 0 ||
+            !S_ISREG(etat.st_mode))
+            continue;
+        identites[e.path()] = {etat.st_ino, static_cast<std::int64_t>(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec};
+    }
+}
+Identites Recenser(const std::string& tournoi) {
+    Identites identites;
+    Recenser(DossierDonnees(tournoi), identites);
+    Recenser(DossierPublication(tournoi), identites);
+    return identites;
+}
+
 // A tournament of `series` series of `taille` players (30: one single series
 // of `joueurs`), round 1 of the series shown typed in, then its save timed
 // beside the floor.
@@ -131,28 +159,50 @@ void Comparer(benchmark::State& state, int taille, int series, int joueurs) {
         state.SkipWithError("the save failed");
         return;
     }
-    std::vector<std::pair<fs::path, std::string>> fichiers;
-    for (const char* nom : {"Mémoires", "Résultats", "RESULTATS de la Série1.Doc"}) {
-        const fs::path fichier = FichierDonnees(m.NomTournoi, nom);
-        fichiers.emplace_back(fichier, LireOctets(fichier));
-    }
+    const fs::path publication = DossierPublication(m.NomTournoi);
+    // That first save found no index: it published every series' pages, as a
+    // tournament under way has them.
 
-    Horloge::duration sauvegarde{}, plancher{};
+    Horloge::duration sauvegarde{}, plancher{}, plancherPages{};
+    std::size_t octets = 0, pages = 0;
+    std::vector<std::pair<fs::path, std::string>> fichiers;
+    bool gain = true;
     for (auto _ : state) {
-        auto t0 = Horloge::now();
+        // The entry: the first game of round 1 won by White, then drawn, in turn.
+        gain = !gain;
+        f.MSFlexGrid1.SetTextMatrix(2, 2, gain ? "   2" : "   1");
+        f.MSFlexGrid1.SetTextMatrix(2, 3, gain ? "   0" : "   1");
+        const Identites avant = Recenser(m.NomTournoi);
+        const auto t0 = Horloge::now();
         benchmark::DoNotOptimize(f.EnregistrerSerieAffichee(Form3::Signalement::UneFois));
-        auto t1 = Horloge::now();
-        for (const auto& [fichier, octets] : fichiers) benchmark::DoNotOptimize(Plancher(fichier, octets));
-        auto t2 = Horloge::now();
+        const auto t1 = Horloge::now();
+        // What the save replaced, read back for the floor (not timed).
+        fichiers.clear();
+        for (const auto& [fichier, identite] : Recenser(m.NomTournoi)) {
+            const auto it = avant.find(fichier);
+            if (it == avant.end() || it->second != identite) fichiers.emplace_back(fichier, LireOctets(fichier));
+        }
+        const auto t2 = Horloge::now();
+        for (const auto& [fichier, contenu] : fichiers) {
+            const auto d = Horloge::now();
+            benchmark::DoNotOptimize(Plancher(fichier, contenu));
+            if (fichier.parent_path() == publication) plancherPages += Horloge::now() - d;
+        }
+        const auto t3 = Horloge::now();
         sauvegarde += t1 - t0;
-        plancher += t2 - t1;
+        plancher += t3 - t2;
+        for (const auto& [fichier, contenu] : fichiers) {
+            octets += contenu.size();
+            pages += fichier.parent_path() == publication ? 1 : 0;
+        }
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     const double n = static_cast<double>(state.iterations());
-    std::size_t octets = 0;
-    for (const auto& fichier : fichiers) octets += fichier.second.size();
-    state.counters["octets"] = static_cast<double>(octets);
+    state.counters["fichiers"] = static_cast<double>(fichiers.size());
+    state.counters["pages"] = static_cast<double>(pages) / n;
+    state.counters["octets"] = static_cast<double>(octets) / n;
     state.counters["plancher_ms"] = std::chrono::duration<double, std::milli>(plancher).count() / n;
+    state.counters["plancher_pages_ms"] = std::chrono::duration<double, std::milli>(plancherPages).count() / n;
     state.counters["rapport"] = std::chrono::duration<double>(sauvegarde) / std::chrono::duration<double>(plancher);
 }
 
