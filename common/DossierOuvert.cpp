@@ -127,9 +127,25 @@ std::optional<std::string> DossierOuvert::Lire(const std::string& nom, std::size
         return std::nullopt;
     }
     std::string contenu;
-    // The size known beforehand: one read for the whole file.
-    if (etat.st_size > 0 && static_cast<std::size_t>(etat.st_size) <= limite)
-        contenu.reserve(static_cast<std::size_t>(etat.st_size) + 1);
+    // The size known beforehand: one read for the whole file, into the string
+    // itself. Asked for one byte more, a plain file that gives fewer is read
+    // to its end; one that grew meanwhile goes on below.
+    if (etat.st_size >= 0 && static_cast<std::size_t>(etat.st_size) < limite && etat.st_size < (1 << 24)) {
+        const auto voulu = static_cast<std::size_t>(etat.st_size) + 1;
+        contenu.resize(voulu);
+        ssize_t n;
+        do n = ::read(fd, contenu.data(), voulu);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        contenu.resize(static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < voulu) {
+            ::close(fd);
+            return contenu;
+        }
+    }
     char tampon[65536];
     for (;;) {
         const ssize_t n = ::read(fd, tampon, sizeof tampon);

@@ -38,22 +38,39 @@ std::string CleSansAccents(std::string_view minuscules) {
 
 // Names as a folder list orders them: accents and letter case ignored first,
 // then accents, then byte order, so that the order is total and stable. The
-// keys are made once per name, not at every comparison of the sort.
+// keys are made once per name, not at every comparison of the sort. A name of
+// plain ASCII has no accent: its two keys are the same lower-case text, made
+// in one pass.
 void TrierCommeUneListe(std::vector<std::string>& noms) {
     struct Cle {
-        std::string sansAccents, minuscules;
+        std::string sansAccents, minuscules;  // minuscules empty when it is sansAccents
         std::size_t indice;
+        bool ascii;
+        const std::string& Minuscules() const { return ascii ? sansAccents : minuscules; }
     };
     std::vector<Cle> cles;
     cles.reserve(noms.size());
     for (std::size_t i = 0; i < noms.size(); ++i) {
-        std::string minuscules = Minuscules(noms[i]);
+        const std::string& nom = noms[i];
+        std::string bas(nom.size(), '\0');
+        bool ascii = true;
+        for (std::size_t k = 0; k < nom.size() && ascii; ++k) {
+            const char c = nom[k];
+            ascii = static_cast<unsigned char>(c) < 0x80;
+            bas[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        }
+        if (ascii) {
+            cles.push_back({std::move(bas), {}, i, true});
+            continue;
+        }
+        std::string minuscules = Minuscules(nom);
         std::string sansAccents = CleSansAccents(minuscules);
-        cles.push_back({std::move(sansAccents), std::move(minuscules), i});
+        cles.push_back({std::move(sansAccents), std::move(minuscules), i, false});
     }
     std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
-        if (a.sansAccents != b.sansAccents) return a.sansAccents < b.sansAccents;
-        if (a.minuscules != b.minuscules) return a.minuscules < b.minuscules;
+        if (const int c = a.sansAccents.compare(b.sansAccents); c != 0) return c < 0;
+        if (!(a.ascii && b.ascii))
+            if (const int c = a.Minuscules().compare(b.Minuscules()); c != 0) return c < 0;
         return noms[a.indice] < noms[b.indice];
     });
     std::vector<std::string> tries;

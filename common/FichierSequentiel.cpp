@@ -209,8 +209,12 @@ std::optional<LigneSequentielle> LireLigneUnique(std::string_view octets) {
     else if (ligne.ends_with('\n') || ligne.ends_with('\r')) ligne.remove_suffix(1);
     if (ligne.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     // The reader is lenient (it drops what follows a closing quote, and a
-    // text may run to the end): check the shape before it reads.
+    // text may run to the end): the shape is checked as each field is found,
+    // and the field read in the same pass, with the bounds the reader gives it.
+    LigneSequentielle valeurs;
+    valeurs.reserve(8);
     for (std::size_t i = 0;;) {
+        const std::size_t debut = i;
         while (i < ligne.size() && EstBlanc(ligne[i])) ++i;
         if (i < ligne.size() && ligne[i] == '"') {
             const std::size_t fin = ligne.find('"', i + 1);
@@ -220,14 +224,12 @@ std::optional<LigneSequentielle> LireLigneUnique(std::string_view octets) {
         } else {
             while (i < ligne.size() && ligne[i] != ',' && ligne[i] != '"') ++i;
         }
+        if (i < ligne.size() && ligne[i] != ',') return std::nullopt;
+        valeurs.push_back(ValeurDuChamp(ligne.substr(debut, i - debut)));
         if (i == ligne.size()) break;
-        if (ligne[i] != ',') return std::nullopt;
         ++i;
     }
-    auto lignes = Analyser(ligne);
-    if (lignes.empty()) return LigneSequentielle{Valeur::Vide()};
-    if (lignes.size() != 1) return std::nullopt;
-    return std::move(lignes.front());
+    return valeurs;
 }
 
 std::string FormaterLigne(const LigneSequentielle& ligne) {

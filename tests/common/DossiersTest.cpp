@@ -72,6 +72,17 @@ TEST(Dossiers, ListesTrieesSansCasse) {
     EXPECT_TRUE(Fichiers(d / "absent").empty());
 }
 
+// Plain ASCII names and accented ones mixed: case and accents ignored first,
+// then accents, then bytes, whichever kind of name each is.
+TEST(Dossiers, ListeAsciiEtAccentsDansUnSeulOrdre) {
+    DossierTemporaire dossier;
+    const fs::path d = dossier.Programme();
+    const std::vector<std::string> ordre = {"ERIC",  "Eric",  "eric",  "Éric", "éric", "Eric-2", "Eric_2", "Erica",
+                                            "Ericè", "Ericé", "EricZ", "ericz", "ZOE", "Zoe",   "zoé"};
+    for (auto it = ordre.rbegin(); it != ordre.rend(); ++it) Toucher(d / *it);
+    EXPECT_EQ(Fichiers(d), ordre);
+}
+
 TEST(Dossiers, NomsDeFichierAcceptesEtRefuses) {
     for (const std::string& nom : std::initializer_list<std::string>{"Open de Lille", "Dupont Éric", "a", "A.B", "CONSTANT",
                             "COM0", "COM10", "LPT", "Console", "x..y", "l'Été", "#1 (2024)",
