@@ -338,8 +338,22 @@ TEST_F(Classeur, ClasseurDesClassementsCreeUneFoisPuisLaisse) {
         InstallerModelesParDefaut();
     }
 
-    EXPECT_EQ(CreerClasseurClassements("Open", 8), EtatClasseur::Cree);
     const fs::path cree = dossier.Tournois() / "Open" / "Données" / "CLASSEMENTS.xlsx";
+    // The organiser's own template (other bytes than the program's) that opens
+    // as a workbook is copied as it is.
+    {
+        auto propre = ClasseurXlsx::Ouvrir(Fichier("Classements8.xlsx"));
+        ASSERT_TRUE(propre);
+        ASSERT_TRUE(propre->EcrireTexte(1, 1, 1, "Club de Lens"));
+        ASSERT_TRUE(propre->EnregistrerSous(Fichier("Classements8.xlsx")));
+        EXPECT_EQ(CreerClasseurClassements("Open", 8), EtatClasseur::Cree);
+        EXPECT_EQ(LireFichierEntier(cree), LireFichierEntier(Fichier("Classements8.xlsx")));
+        fs::remove(cree);
+        fs::remove(Fichier("Classements8.xlsx"));
+        InstallerModelesParDefaut();
+    }
+
+    EXPECT_EQ(CreerClasseurClassements("Open", 8), EtatClasseur::Cree);
     EXPECT_TRUE(LireArchive(cree) == LireArchive(Fichier("Classements8.xlsx")));
     // The organiser's workbook, whatever its letter case, is never rewritten.
     fs::rename(cree, cree.parent_path() / "Classements.XLSX");
