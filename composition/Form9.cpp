@@ -310,17 +310,15 @@ void Form9::Command2_Click() {
     }
     if (!Garde()) return;
     m_.CompositionValidee = true;
-    const bool constitution = EcrireConstitution(m_);
-    const bool memoires = EnregistrerTableJoueurs(m_);
-    const bool document = EcrireDocumentComposition(m_, MSFlexGrid1);
-    if (!constitution || !memoires) {
+    const BilanComposition bilan = EnregistrerComposition(m_, MSFlexGrid1);
+    if (!bilan.constitution || !bilan.memoires) {
         // The round tables would open on a composition that is not on disk.
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " La composition ne peut pas être enregistrée dans le dossier" +
                                       " « Données » du tournoi ! ",
                                   Msg::OKOnly | Msg::Critical);
         return;
     }
-    if (!document)
+    if (!bilan.document)
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le document « CONSTITUTION des SERIES.Doc » ne peut pas être écrit. ",
                                   Msg::OKOnly | Msg::Exclamation);
     // A series number left by a larger earlier plan opens series 1.
