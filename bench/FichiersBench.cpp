@@ -8,7 +8,11 @@
 #include "Banc.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <string>
 #include <utility>
@@ -84,9 +88,15 @@ void BM_ClassementDe201(benchmark::State& state) {
 BENCHMARK(BM_ClassementDe201)->Unit(benchmark::kMillisecond);
 
 // Composed as the registration's OK for series of 12 leaves the window, then
-// saved by its "Saisie des résultats" button: the player files read, the
-// standings workbook made from its template, "Mémoires", "Constitution", the
-// number of rounds of the Swiss series and the composition's document written.
+// saved by its "Saisie des résultats" button: the player files listed and
+// read, the standings workbook made from its template, "Mémoires",
+// "Constitution", the number of rounds of the Swiss series, the composition's
+// document and the tournament's web pages written. Its floor is that work on
+// the files written plainly: the folder listed and the names sorted, each
+// player file read and its line split at its commas, the players sorted by
+// CP, the template read and compared with the program's own (as the program
+// checks it), and the same bytes of the same files written, pages included,
+// with the same flushes and renames.
 void BM_CompositionDe201(benchmark::State& state) {
     Dossier();
     InstallerModelesParDefaut();
@@ -98,8 +108,13 @@ void BM_CompositionDe201(benchmark::State& state) {
     app.Enregistrer(9, [&m](Application& a) { return std::make_unique<Form9>(a, m); });
     for (int code : {2, 3, 20}) app.Enregistrer(code, [code](Application& a) { return std::make_unique<FenetreVide>(a, code); });
     const fs::path tournoi = DossierTournoi(nom), donnees = DossierDonnees(nom);
+    const fs::path publication = donnees / "Publication";
     // The workbook is made from this template: the floor reads it too.
-    const fs::path modele = TrouverSansCasse(DossierProgramme(), NomModeleClassements(12));
+    const std::string nomModele = NomModeleClassements(12);
+    const fs::path modele = TrouverSansCasse(DossierProgramme(), nomModele);
+    std::string_view embarque;
+    for (const ModeleEmbarque& e : ModelesEmbarques())
+        if (nomModele == e.nom) embarque = std::string_view(reinterpret_cast<const char*>(e.octets), e.taille);
     // What the registration's OK leaves, untimed.
     const auto preparer = [&] {
         m = ModulePartage{};
@@ -124,19 +139,41 @@ void BM_CompositionDe201(benchmark::State& state) {
     };
     preparer();
     composer();
-    const auto joueurs = Contenus(tournoi), documents = Contenus(donnees);
+    const auto documents = Contenus(donnees), pages = Contenus(publication);
     vider();
     Comparaison c;
     std::string lu;
+    std::vector<std::string> noms;
+    std::vector<std::vector<std::string>> champs;
     preparer();
     for (auto _ : state) {
         c.Programme(composer);
         c.Plancher([&] {
             const int t = ::open(tournoi.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            const int d = ::open(donnees.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            for (const auto& [nom, octets] : joueurs) LireSimplement(t, nom, lu);
+            noms.clear();
+            for (const auto& e : fs::directory_iterator(tournoi))
+                if (e.is_regular_file()) noms.push_back(e.path().filename().native());
+            std::sort(noms.begin(), noms.end());
+            champs.clear();
+            for (const std::string& n : noms) {
+                LireSimplement(t, n, lu);
+                auto& ligne = champs.emplace_back();
+                for (std::size_t debut = 0, fin; debut <= lu.size(); debut = fin + 1) {
+                    fin = std::min(lu.find(',', debut), lu.size());
+                    ligne.emplace_back(lu, debut, fin - debut);
+                }
+            }
+            std::stable_sort(champs.begin(), champs.end(), [](const auto& a, const auto& b) {
+                return a.size() > 3 && b.size() > 3 && std::atof(a[3].c_str()) < std::atof(b[3].c_str());
+            });
             LireSimplement(AT_FDCWD, modele.native(), lu);
+            benchmark::DoNotOptimize(lu == embarque);
+            const int d = ::open(donnees.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             for (const auto& [nom, octets] : documents) EcrireSimplement(d, nom, octets);
+            ::mkdirat(d, "Publication", 0777);
+            const int p = ::openat(d, "Publication", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            for (const auto& [nom, octets] : pages) EcrireSimplement(p, nom, octets);
+            ::close(p);
             ::close(d);
             ::close(t);
         });
@@ -146,7 +183,7 @@ void BM_CompositionDe201(benchmark::State& state) {
         state.ResumeTiming();
     }
     c.Rapporter(state);
-    state.counters["fichiers"] = static_cast<double>(documents.size());
+    state.counters["fichiers"] = static_cast<double>(documents.size() + pages.size());
 }
 BENCHMARK(BM_CompositionDe201)->Unit(benchmark::kMillisecond);
 
