@@ -83,14 +83,20 @@ std::vector<SeriePubliee> SeriesPubliees(const ModulePartage& m) {
 std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePubliee& serie) {
     std::vector<PartiePubliee> parties;
     if (serie.genre == GenreSerie::Suisse) return parties;
-    for (const PartieBerger& p : TableBerger(serie.taille)) {
+    const std::vector<PartieBerger> table = TableBerger(serie.taille);
+    // Each name read once, not once per game.
+    std::vector<std::string> noms(static_cast<std::size_t>(std::max(serie.taille, 0)) + 1);
+    for (int p = 1; p <= serie.taille; ++p) noms[Ix(p)] = SansBlancs(Item(m, serie.decalage + 3 * p - 2));
+    const auto nom = [&noms](int p) { return p >= 1 && Ix(p) < noms.size() ? noms[Ix(p)] : std::string(); };
+    parties.reserve(table.size());
+    for (const PartieBerger& p : table) {
         PartiePubliee partie;
         partie.ronde = p.ronde;
         partie.planche = p.planche;
         partie.blancs = p.blancs;
         partie.noirs = p.noirs;
-        partie.nomBlancs = SansBlancs(Item(m, serie.decalage + 3 * p.blancs - 2));
-        partie.nomNoirs = SansBlancs(Item(m, serie.decalage + 3 * p.noirs - 2));
+        partie.nomBlancs = nom(p.blancs);
+        partie.nomNoirs = nom(p.noirs);
         partie.resultatBlancs = Resultat(m, serie.serie, p.blancs, p.noirs);
         partie.resultatNoirs = Resultat(m, serie.serie, p.noirs, p.blancs);
         parties.push_back(std::move(partie));

@@ -5,7 +5,21 @@
 std::string EchapperHtml(std::string_view texte) {
     std::string sortie;
     sortie.reserve(texte.size());
+    AjouterHtml(sortie, texte);
+    return sortie;
+}
+
+void AjouterHtml(std::string& sortie, std::string_view texte) {
+    // Names and numbers are nearly always plain letters, digits and blanks:
+    // those runs go over whole.
+    const auto simple = [](unsigned char c) {
+        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    };
     for (std::size_t i = 0; i < texte.size();) {
+        std::size_t fin = i;
+        while (fin < texte.size() && simple(static_cast<unsigned char>(texte[fin]))) ++fin;
+        sortie.append(texte.substr(i, fin - i));
+        if ((i = fin) == texte.size()) break;
         const PointCode c = LirePointCode(texte, i);
         i += c.longueur;
         switch (c.valeur) {
@@ -24,7 +38,6 @@ std::string EchapperHtml(std::string_view texte) {
                 sortie.append(texte.substr(i - c.longueur, c.longueur));
         }
     }
-    return sortie;
 }
 
 namespace {

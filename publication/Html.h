@@ -8,6 +8,8 @@
 // is not well-formed UTF-8 (or a control character) replaced, so that a name
 // is always shown as the text it is.
 std::string EchapperHtml(std::string_view texte);
+// The same, appended to `sortie`.
+void AjouterHtml(std::string& sortie, std::string_view texte);
 
 // A whole HTML5 page: the title (escaped here) and a body already escaped.
 std::string PageHtml(std::string_view titre, std::string_view corps);

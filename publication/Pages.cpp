@@ -14,9 +14,20 @@ std::string Entete(const ModulePartage& m, const std::string& sousTitre, const s
     return h + "</header>\n";
 }
 
+void AjouterJoueur(std::string& h, int numero, std::string_view nom) {
+    if (numero <= 0) {
+        h += "<span class=\"vide\">—</span>";
+        return;
+    }
+    h += std::to_string(numero);
+    h += ". ";
+    AjouterHtml(h, nom);
+}
+
 std::string Joueur(int numero, const std::string& nom) {
-    if (numero <= 0) return "<span class=\"vide\">—</span>";
-    return E(std::to_string(numero)) + ". " + E(nom);
+    std::string h;
+    AjouterJoueur(h, numero, nom);
+    return h;
 }
 
 std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
@@ -32,10 +43,20 @@ std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std:
             corps += "<div class=\"large\"><table><thead><tr><th class=\"n\">Table</th><th>Blancs</th>"
                      "<th class=\"n\">Résultat</th><th>Noirs</th></tr></thead><tbody>\n";
         }
-        const bool connu = !p.resultatBlancs.empty() || !p.resultatNoirs.empty();
-        corps += "<tr><td class=\"n\">" + std::to_string(p.planche) + "</td><td>" + Joueur(p.blancs, p.nomBlancs) +
-                 "</td><td class=\"res\">" + (connu ? E(p.resultatBlancs) + " – " + E(p.resultatNoirs) : "") +
-                 "</td><td>" + Joueur(p.noirs, p.nomNoirs) + "</td></tr>\n";
+        // Made in place: the page is written again after every entry.
+        corps += "<tr><td class=\"n\">";
+        corps += std::to_string(p.planche);
+        corps += "</td><td>";
+        AjouterJoueur(corps, p.blancs, p.nomBlancs);
+        corps += "</td><td class=\"res\">";
+        if (!p.resultatBlancs.empty() || !p.resultatNoirs.empty()) {
+            AjouterHtml(corps, p.resultatBlancs);
+            corps += " – ";
+            AjouterHtml(corps, p.resultatNoirs);
+        }
+        corps += "</td><td>";
+        AjouterJoueur(corps, p.noirs, p.nomNoirs);
+        corps += "</td></tr>\n";
     }
     if (ronde != 0) corps += "</tbody></table></div>\n";
     return PageHtml(m.NomTournoi + " — " + s.nom + " — Rondes", corps);
