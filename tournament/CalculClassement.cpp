@@ -16,7 +16,21 @@ Centiemes EnCentiemes(double v) { return std::llround(v * 100.0); }
 double DeCentiemes(Centiemes c) { return static_cast<double>(c) / 100.0; }
 
 double Nombre(const ResultatsSerie& r, int i, int j) { return NombreCellule(r[Ix(i)][Ix(j)]); }
-double Nombre(const EntreesClassement& e, int i, int j) { return NombreCellule(e.R(i, j)); }
+
+// The number of every cell of the series (players 0 to n), read once: the
+// ranking compares them over and over.
+class Nombres {
+public:
+    explicit Nombres(const EntreesClassement& e) {
+        const int n = std::clamp(e.serie.n, 0, 50);
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j) v_[Ix(i)][Ix(j)] = NombreCellule(e.R(i, j));
+    }
+    double operator()(int i, int j) const { return v_[Ix(i)][Ix(j)]; }
+
+private:
+    std::array<std::array<double, 51>, 51> v_{};
+};
 
 void RemettreAZero(TablesClassement& t, int n) {
     for (int p = 1; p <= n; ++p) {
@@ -27,21 +41,21 @@ void RemettreAZero(TablesClassement& t, int n) {
 
 // --- Chains of criteria: whether candidate I replaces the current best b ----
 
-bool MieuxToutesRondes(const EntreesClassement& e, const TablesClassement& m, int I, int b, double totalB,
-                       bool resultatsContre) {
+bool MieuxToutesRondes(const EntreesClassement& e, const Nombres& nombre, const TablesClassement& m, int I, int b,
+                       double totalB, bool resultatsContre) {
     const double tI = m.TotauxRestants[Ix(I)];
     if (tI > totalB) return true;
     if (tI != totalB || I == b || b == 0) return false;
     if (m.NombreVictoires[Ix(I)] > m.NombreVictoires[Ix(b)]) return true;
     if (m.NombreVictoires[Ix(I)] != m.NombreVictoires[Ix(b)]) return false;
-    const double nIb = Nombre(e, I, b), nbI = Nombre(e, b, I);
+    const double nIb = nombre(I, b), nbI = nombre(b, I);
     if (nIb > 1) return true;
     if (!resultatsContre || !(nIb == 1 || (nIb == 0 && nbI == 0))) return false;
     // Results against the players in the order walked, from the top.
     for (int k = 1; k <= e.serie.n; ++k) {
         const int P = m.OrdreClassement[Ix(k)];
         if (P == I || P == b) continue;
-        const double a = Nombre(e, b, P), c = Nombre(e, I, P);
+        const double a = nombre(b, P), c = nombre(I, P);
         if (a > c) return false;
         if (a < c) return true;
     }
@@ -86,12 +100,12 @@ int Selectionner(const TablesClassement& m, int n, Mieux mieux) {
 }
 
 // Two-point totals and wins, as the provisional order counts them.
-void TotauxDeuxPoints(const EntreesClassement& e, TablesClassement& m) {
+void TotauxDeuxPoints(const EntreesClassement& e, const Nombres& nombre, TablesClassement& m) {
     for (int i = 1; i <= e.serie.n; ++i) {
         Centiemes total = 0;
         int victoires = 0;
         for (int j = 1; j <= e.serie.n; ++j) {
-            const double v = Nombre(e, i, j);
+            const double v = nombre(i, j);
             total += EnCentiemes(v);
             if (v >= 2) ++victoires;
         }
@@ -287,38 +301,45 @@ void CompterCpAdversaires(const EntreesClassement& e, TablesClassement& t) {
     if (e.fictif >= 1 && e.fictif <= 50) t.CpAdversaires[Ix(e.fictif)] = 0;
 }
 
-void ClasserProvisoirement(const EntreesClassement& e, TablesClassement& t) {
+namespace {
+
+void ClasserProvisoirement(const EntreesClassement& e, const Nombres& nombres, TablesClassement& t) {
     const int n = e.serie.n;
     for (int k = 1; k <= 50; ++k) t.OrdreClassement[Ix(k)] = 0;
     for (int p = 1; p <= n; ++p) t.TotalPoints[Ix(p)] = t.NombreVictoires[Ix(p)] = t.SonnebornBerger[Ix(p)] = 0;
-    TotauxDeuxPoints(e, t);
+    TotauxDeuxPoints(e, nombres, t);
 
     // First pass: totals, wins and the direct game.
     for (int J = 1; J <= n; ++J) {
         const int choisi =
-            Selectionner(t, n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, t, I, b, tb, false); });
+            Selectionner(t, n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, nombres, t, I, b, tb, false); });
         if (choisi == 0) break;
         t.OrdreClassement[Ix(J)] = choisi;
         t.TotauxRestants[Ix(choisi)] = -1;
     }
 
     RemettreAZero(t, n);
-    TotauxDeuxPoints(e, t);
+    TotauxDeuxPoints(e, nombres, t);
     for (int p = 1; p <= n; ++p) t.CopieTotaux[Ix(p)] = t.TotalPoints[Ix(p)];
 
     // Second pass: the whole chain, walking the order as it stands.
     for (int J = 1; J <= n; ++J) {
         const int choisi =
-            Selectionner(t, n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, t, I, b, tb, true); });
+            Selectionner(t, n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, nombres, t, I, b, tb, true); });
         if (choisi == 0) break;
         t.TotauxRestants[Ix(choisi)] = -1;
         t.OrdreClassement[Ix(J)] = choisi;
     }
 }
 
+}  // namespace
+
+void ClasserProvisoirement(const EntreesClassement& e, TablesClassement& t) { ClasserProvisoirement(e, Nombres(e), t); }
+
 void CalculerClassement(const EntreesClassement& e, TablesClassement& t) {
     const SerieClassee& se = e.serie;
-    if (!se.suisse) ClasserProvisoirement(e, t);
+    const Nombres nombres(e);
+    if (!se.suisse) ClasserProvisoirement(e, nombres, t);
 
     CompterPoints(e, t);
     CompterSonnebornBerger(e, t);
@@ -328,7 +349,8 @@ void CalculerClassement(const EntreesClassement& e, TablesClassement& t) {
     for (int J = 1; J <= se.n; ++J) {
         int choisi = 0;
         if (!se.suisse)
-            choisi = Selectionner(t, se.n, [&](int I, int b, double tb) { return MieuxToutesRondes(e, t, I, b, tb, true); });
+            choisi = Selectionner(t, se.n,
+                                  [&](int I, int b, double tb) { return MieuxToutesRondes(e, nombres, t, I, b, tb, true); });
         else if (e.departageFinal)
             choisi = Selectionner(t, se.n, [&](int I, int b, double tb) { return MieuxSuisseFinal(t, I, b, tb); });
         else
