@@ -101,6 +101,16 @@ DossierOuvert::DossierOuvert(DossierOuvert&& autre) noexcept
     autre.fd_ = -1;
 }
 
+DossierOuvert DossierOuvert::SousDossier(const std::string& nom, bool creer) const {
+    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos)
+        return DossierOuvert(-1, dansArbre_, chemin_ / nom);
+    const int drapeaux = kDossier | (dansArbre_ ? O_NOFOLLOW : 0);
+    int fd = ::openat(fd_, nom.c_str(), drapeaux);
+    if (fd < 0 && errno == ENOENT && creer && (::mkdirat(fd_, nom.c_str(), 0777) == 0 || errno == EEXIST))
+        fd = ::openat(fd_, nom.c_str(), drapeaux);
+    return DossierOuvert(fd, dansArbre_, chemin_ / nom);
+}
+
 bool DossierOuvert::Absent(const std::string& nom) const {
     struct stat etat {};
     return fd_ >= 0 && !nom.empty() && ::fstatat(fd_, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0 &&

@@ -24,6 +24,10 @@ public:
     DossierOuvert& operator=(const DossierOuvert&) = delete;
 
     bool Valide() const { return fd_ >= 0; }
+    // The sub-folder of that name, opened relative to this one (never through
+    // a link of the tournament tree), made first when `creer` and missing;
+    // not Valide() when it cannot be opened.
+    DossierOuvert SousDossier(const std::string& nom, bool creer = false) const;
     const std::filesystem::path& Chemin() const { return chemin_; }
 
     // The bytes of the plain file of that name, of at most `limite` bytes;
@@ -57,6 +61,8 @@ public:
     std::vector<std::string> FichiersSimples() const;
 
 private:
+    DossierOuvert(int fd, bool dansArbre, std::filesystem::path chemin)
+        : fd_(fd), dansArbre_(dansArbre), chemin_(std::move(chemin)) {}
     int fd_ = -1;
     bool dansArbre_ = false;
     std::filesystem::path chemin_;

@@ -15,22 +15,21 @@ bool EstPageDeSerie(const std::string& nom) {
     return nom.size() > 10 && nom.starts_with("serie") && nom.ends_with(".html");
 }
 
-// "Publication" opened once for the pages, made when missing; nothing when it
-// is a link, lies below one, or cannot be made.
-std::optional<DossierOuvert> OuvrirPublication(const std::string& nomTournoi) {
-    const fs::path donnees = DossierDonnees(nomTournoi), dossier = donnees / NomDossierPublication;
-    if (DossierOuvert ouvert(dossier); ouvert.Valide()) return ouvert;
-    if (!CreerDossier(donnees) || TraverseUnLien(dossier) || !CreerDossier(dossier)) return std::nullopt;
-    DossierOuvert ouvert(dossier);
-    if (!ouvert.Valide()) return std::nullopt;
-    return ouvert;
+// "Publication" opened once for the pages, made when missing (with
+// "Données"); not Valide() when it is a link, lies below one, or cannot be made.
+DossierOuvert OuvrirPublication(const std::string& nomTournoi) {
+    const fs::path donnees = DossierDonnees(nomTournoi);
+    DossierOuvert ouvert(donnees);
+    if (!ouvert.Valide() && CreerDossier(donnees)) return OuvrirPublication(DossierOuvert(donnees));
+    return OuvrirPublication(ouvert);
 }
 
-// Each page whose bytes are not there already, rewritten whole.
-bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages) {
+// Each page rewritten whole; with `comparer`, only those whose bytes are not
+// there already.
+bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages, bool comparer) {
     bool ecrit = true;
     for (const PagePubliee& page : pages) {
-        if (dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
+        if (comparer && dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
         ecrit = dossier.Ecrire(page.fichier, page.contenu) && ecrit;
     }
     return ecrit;
@@ -48,7 +47,7 @@ bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::opti
         r = RondeSuissePubliee{};
 
     const std::vector<PagePubliee> pages = ComposerPages(m, r, date);
-    const bool ecrit = EcrirePages(dossier, pages);
+    const bool ecrit = EcrirePages(dossier, pages, true);
     for (const std::string& nom : Fichiers(dossier)) {
         if (!EstPageDeSerie(nom) || nom == pageSuisse) continue;
         const bool gardee = std::any_of(pages.begin(), pages.end(), [&](const PagePubliee& p) { return p.fichier == nom; });
@@ -59,26 +58,35 @@ bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::opti
 
 }  // namespace
 
+DossierOuvert OuvrirPublication(const DossierOuvert& donnees) {
+    return donnees.SousDossier(NomDossierPublication, true);
+}
+
 std::filesystem::path DossierPublication(const std::string& nomTournoi) {
     return DossierDonnees(nomTournoi) / NomDossierPublication;
 }
 
 bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
     if (m.NomTournoi.empty()) return false;
-    const std::optional<DossierOuvert> dossier = OuvrirPublication(m.NomTournoi);
-    return dossier && PublierTout(*dossier, m, ronde, date);
+    const DossierOuvert dossier = OuvrirPublication(m.NomTournoi);
+    return dossier.Valide() && PublierTout(dossier, m, ronde, date);
 }
 
 bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
     if (m.NomTournoi.empty()) return false;
-    const std::optional<DossierOuvert> dossier = OuvrirPublication(m.NomTournoi);
-    if (!dossier) return false;
+    return PublierSerie(OuvrirPublication(m.NomTournoi), m, serie, ronde, date);
+}
+
+bool PublierSerie(const DossierOuvert& publication, ModulePartage& m, int serie,
+                  const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
+    if (!publication.Valide()) return false;
     const std::vector<SeriePubliee> series = SeriesPubliees(m);
     const auto s = std::find_if(series.begin(), series.end(), [serie](const SeriePubliee& x) { return x.serie == serie; });
     // An index missing or other than the tournament's (another day, other
     // series or names, which every page shows): the whole folder is made anew.
     const PagePubliee index = ComposerIndex(m, date);
-    if (s == series.end() || dossier->Lire(index.fichier, TaillePageMax) != index.contenu)
-        return PublierTout(*dossier, m, ronde, date);
-    return EcrirePages(*dossier, ComposerPagesSerie(m, *s, ronde, date));
+    if (s == series.end() || publication.Lire(index.fichier, TaillePageMax) != index.contenu)
+        return PublierTout(publication, m, ronde, date);
+    // The save before changed them: written without a look at what is there.
+    return EcrirePages(publication, ComposerPagesSerie(m, *s, ronde, date), false);
 }

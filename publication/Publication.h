@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/DossierOuvert.h"
 #include "common/Module.h"
 #include "publication/Pages.h"
 
@@ -22,9 +23,16 @@ std::filesystem::path DossierPublication(const std::string& nomTournoi);
 bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date);
 
 // After a save of series `serie`: its pages alone (round table or, with
-// `ronde`, Swiss pairings, and standings), written as Publier writes them;
-// the other series' pages stay as they are. When the index is missing or
+// `ronde`, Swiss pairings, and standings), rewritten whole, as the save
+// before changed them; the other series' pages stay as they are. When the index is missing or
 // its bytes change (another day, other series or names, which every page
 // shows), every page is written, as by Publier.
 bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde,
                   const std::string& date);
+// The same in "Publication" already open (see OuvrirPublication).
+bool PublierSerie(const DossierOuvert& publication, ModulePartage& m, int serie,
+                  const std::optional<RondeSuissePubliee>& ronde, const std::string& date);
+
+// The folder "Publication" of the tournament's "Données" already open, made
+// when missing; not Valide() when it is a link or cannot be made.
+DossierOuvert OuvrirPublication(const DossierOuvert& donnees);

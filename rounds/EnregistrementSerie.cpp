@@ -8,17 +8,26 @@
 #include "tournament/DocumentResultats.h"
 #include "tournament/DonneesTournoi.h"
 
+DossierOuvert OuvrirDonnees(const std::string& nomTournoi) {
+    // Made when missing; at every key it is there (a link in its place is
+    // refused by each write all the same).
+    const fs::path donnees = DossierDonnees(nomTournoi);
+    DossierOuvert dossier(donnees);
+    if (dossier.Valide() || !CreerDossier(donnees)) return dossier;
+    return DossierOuvert(donnees);
+}
+
 BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, int serie, int n, int lignesGrille,
                                               const std::string& date,
                                               const std::function<bool()>& accepterEcrasement) {
+    return EnregistrerResultatsSerie(m, OuvrirDonnees(m.NomTournoi), g, serie, n, lignesGrille, date, accepterEcrasement);
+}
+
+BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, const DossierOuvert& dossier, MSFlexGrid& g, int serie,
+                                              int n, int lignesGrille, const std::string& date,
+                                              const std::function<bool()>& accepterEcrasement) {
     BilanEnregistrement bilan;
-    // Made when missing; at every key it is there (a link in its place is
-    // refused by each write all the same).
-    const fs::path donnees = DossierDonnees(m.NomTournoi);
-    std::error_code ec;
-    if (fs::symlink_status(donnees, ec).type() != fs::file_type::directory) CreerDossier(donnees);
-    // Opened once for the three files; each name matched in one listing.
-    const DossierOuvert dossier(donnees);
+    // Each name matched in one listing of the folder.
     bilan.memoires = EcrireMemoires(dossier, m.TableJoueurs, Valeur::DeNombre(m.TailleSerieChoisie));
     bilan.recopie = RecopierResultatsToutesRondes(g, m, n, serie);
     bilan.resultats = EnregistrerResultats(m, dossier, accepterEcrasement);

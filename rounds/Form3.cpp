@@ -299,8 +299,10 @@ void Form3::Affichage() {
     RemplirTableRondes(MSFlexGrid1, m_, n_, 1, n_ - 1, serie_, decalage_);
 }
 
-BilanEnregistrement Form3::EnregistrerResultatsSerie(const std::function<bool()>& accepterEcrasement) {
-    return ::EnregistrerResultatsSerie(m_, MSFlexGrid1, serie_, n_, lignes_, Svc().DateDuJour(), accepterEcrasement);
+BilanEnregistrement Form3::EnregistrerResultatsSerie(const DossierOuvert& donnees,
+                                                    const std::function<bool()>& accepterEcrasement) {
+    return ::EnregistrerResultatsSerie(m_, donnees, MSFlexGrid1, serie_, n_, lignes_, Svc().DateDuJour(),
+                                       accepterEcrasement);
 }
 
 bool Form3::AccepterEcrasement() {
@@ -321,14 +323,14 @@ bool Form3::EnregistrerSerieAffichee(Signalement signalement) {
         ecrasementRefuse_ = !AccepterEcrasement();
         return !ecrasementRefuse_;
     };
-    BilanEnregistrement bilan;
-    switch (GenreDeSerie(m_, serie_)) {
-    case GenreSerie::Suisse: return true;  // never saved from a Berger grid
-    case GenreSerie::Unique: bilan = EnregistrerResultatsSerieUnique(accepter); break;
-    case GenreSerie::Plusieurs: bilan = EnregistrerResultatsSerie(accepter); break;
-    }
+    const GenreSerie genre = GenreDeSerie(m_, serie_);
+    if (genre == GenreSerie::Suisse) return true;  // never saved from a Berger grid
+    // Opened once for the data files and the pages.
+    const DossierOuvert donnees = OuvrirDonnees(m_.NomTournoi);
+    const BilanEnregistrement bilan = genre == GenreSerie::Unique ? EnregistrerResultatsSerieUnique(donnees, accepter)
+                                                                  : EnregistrerResultatsSerie(donnees, accepter);
     // Only this series' pages: the others have not changed.
-    if (bilan.Reussi()) PublierSerie(m_, serie_, std::nullopt, Svc().DateDuJour());
+    if (bilan.Reussi()) PublierSerie(OuvrirPublication(donnees), m_, serie_, std::nullopt, Svc().DateDuJour());
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);

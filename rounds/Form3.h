@@ -24,10 +24,13 @@ public:
     void Affichage();
     // The single all-play-all series' display and save.
     void AfficherSerieUnique();
-    // `accepterEcrasement` is asked before an unreadable "Résultats" is replaced.
-    BilanEnregistrement EnregistrerResultatsSerieUnique(const std::function<bool()>& accepterEcrasement);
+    // `accepterEcrasement` is asked before an unreadable "Résultats" is
+    // replaced; `donnees` is the tournament's "Données" opened for the save.
+    BilanEnregistrement EnregistrerResultatsSerieUnique(const DossierOuvert& donnees,
+                                                        const std::function<bool()>& accepterEcrasement);
     // The save of a series of a tournament of several series.
-    BilanEnregistrement EnregistrerResultatsSerie(const std::function<bool()>& accepterEcrasement);
+    BilanEnregistrement EnregistrerResultatsSerie(const DossierOuvert& donnees,
+                                                  const std::function<bool()>& accepterEcrasement);
     // How a save tells its failures: at every save (changing series, the
     // standings, a click on the window), once until a save succeeds (after
     // each accepted entry, so that a full disk is not told at every key), or

@@ -48,6 +48,7 @@ void Form3::RemplirTableauRondesVingtQuatre() {
 }
 void Form3::RemplirTableauRondesVingtQuatreSuite() { RemplirRondes(24, 15, 23); }
 
-BilanEnregistrement Form3::EnregistrerResultatsSerieUnique(const std::function<bool()>& accepterEcrasement) {
-    return EnregistrerResultatsSerie(accepterEcrasement);
+BilanEnregistrement Form3::EnregistrerResultatsSerieUnique(const DossierOuvert& donnees,
+                                                          const std::function<bool()>& accepterEcrasement) {
+    return EnregistrerResultatsSerie(donnees, accepterEcrasement);
 }
