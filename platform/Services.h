@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/Grille.h"
 #include "platform/Imprimante.h"
 
 // Message box styles and answers, with their usual codes.
@@ -41,6 +42,10 @@ public:
     // Holds the window for that long: no event is handled meanwhile.
     virtual void Attendre(double secondes) = 0;
     virtual GeometrieEcran EcranMaximise() = 0;
+    // How far a grid's scroll bar reaches in from the grid's outer edge (the
+    // bar and the grid's border), in twips; by default the room the windows
+    // leave for one.
+    virtual float EpaisseurBarreGrille() { return MSFlexGrid::EpaisseurBarre; }
     // Today's date in the short form of French settings, "14/02/2011".
     virtual std::string DateDuJour() {
         const std::time_t t = std::time(nullptr);

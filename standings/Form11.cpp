@@ -29,6 +29,22 @@ void Apres(CommandButton& b, const CommandButton& avant, float espacement) {
     b.Left = avant.Left + avant.Width + espacement;
 }
 
+// The scroll bars that a grid shows for its cells, each taking `barre`
+// twips from the room of the other.
+struct Barres {
+    bool horizontale = false, verticale = false;
+};
+Barres BarresDe(const MSFlexGrid& g, float barre) {
+    float colonnes = 0, lignes = 0;
+    for (int c = 0; c < g.Cols(); ++c) colonnes += g.ColWidth(c);
+    for (int r = 0; r < g.Rows(); ++r) lignes += g.RowHeight(r);
+    Barres b;
+    b.horizontale = (g.ScrollBars & 1) && colonnes > g.Width;
+    b.verticale = (g.ScrollBars & 2) && lignes > g.Height - (b.horizontale ? barre : 0);
+    b.horizontale = (g.ScrollBars & 1) && colonnes > g.Width - (b.verticale ? barre : 0);
+    return b;
+}
+
 }  // namespace
 
 Form11::Form11(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Form11"), m_(m) {
@@ -310,7 +326,12 @@ void Form11::PreparerGrilleFigee() {
     g2.Font.Bold = true;
     g2.Font.Size = 8 * E;
     g2.Visible = EcranLarge() ? N > (suisse ? 27 : 30) : N > (suisse ? 17 : 20);
-    g2.Height = g1.Height - 170 * E;
+    // The main grid's bars scroll both grids: the copy stands on the
+    // horizontal one and beside the vertical one, as far as they reach in
+    // (the front end says how far), so that no strip of the main grid shows.
+    const float barre = Svc().EpaisseurBarreGrille();
+    const Barres barres = BarresDe(g1, barre);
+    g2.Height = g1.Height - (barres.horizontale ? barre : 0);
     g2.Top = g1.Top;
     g2.SetRows(g1.Rows());
     g2.SetCols(suisse ? 2 : 3);
@@ -347,9 +368,7 @@ void Form11::PreparerGrilleFigee() {
     g2.ScrollBars = 0;
     largeur += 45;
     g2.Width = largeur;
-    // Beside the main grid's vertical bar rather than over it: that bar
-    // scrolls both grids.
-    g2.Left = std::min(Width - largeur - 200 * E, g1.Left + g1.Width - largeur - MSFlexGrid::EpaisseurBarre);
+    g2.Left = std::min(Width - largeur - 200 * E, g1.Left + g1.Width - largeur - (barres.verticale ? barre : 0));
     for (int r = 0; r < g2.Rows(); ++r) g2.SetRowHeight(r, g1.RowHeight(r));
 }
 

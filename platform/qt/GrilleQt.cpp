@@ -1,5 +1,6 @@
 #include "platform/qt/GrilleQt.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,9 +10,13 @@
 
 #include "platform/qt/Polices.h"
 
+namespace {
+constexpr int Bordure = 1;  // the grid's border line, in pixels
+}
+
 GrilleQt::GrilleQt(MSFlexGrid& modele, QWidget* parent) : QAbstractScrollArea(parent), modele_(modele) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    setLineWidth(Bordure);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
@@ -192,6 +197,8 @@ void GrilleQt::scrollContentsBy(int, int) {
     MSFlexGrid* g = &modele_;
     Livrer([g, haut, gauche] { g->UtilisateurDefile(haut, gauche); });
 }
+
+int EpaisseurBarreGrilleQt() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + Bordure; }
 
 QWidget* CreerVueGrille(MSFlexGrid& grille, QWidget* parent) { return new GrilleQt(grille, parent); }
 

@@ -49,6 +49,10 @@ private:
     int barres_ = 3;
 };
 
+// How far a grid's vertical scroll bar reaches in from its right edge, in
+// pixels: the bar and the grid's border.
+int EpaisseurBarreGrilleQt();
+
 // The widget of a grid control, and its update from the model (called by the
 // front end for controls of GenreControle::Grid).
 QWidget* CreerVueGrille(MSFlexGrid& grille, QWidget* parent);

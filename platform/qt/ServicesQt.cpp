@@ -20,6 +20,7 @@
 
 #include "common/Dossiers.h"
 #include "platform/qt/Conversions.h"
+#include "platform/qt/GrilleQt.h"
 #include "platform/qt/ServeurPublication.h"
 
 namespace {
@@ -147,6 +148,8 @@ GeometrieEcran ServicesQt::EcranMaximise() {
     g.HauteurInterieure = e.TwipsY(std::max(0, dispo.height() - m.haut - m.bas));
     return g;
 }
+
+float ServicesQt::EpaisseurBarreGrille() { return EchelleEcran().TwipsX(EpaisseurBarreGrilleQt()); }
 
 bool ServicesQt::OuvrirDansNavigateur(const std::string& fichier) {
     // Detached: the program goes on at once, and the browser outlives it.

@@ -19,6 +19,7 @@ public:
     double Timer() override;
     void Attendre(double secondes) override;
     GeometrieEcran EcranMaximise() override;
+    float EpaisseurBarreGrille() override;
     bool OuvrirDansNavigateur(const std::string& fichier) override;
     EtatPartage Partager(const std::string& dossier, int port) override;
     void ArreterPartage() override;

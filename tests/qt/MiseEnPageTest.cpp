@@ -205,6 +205,27 @@ std::string HorsDePortee(FrontEndQt& frontEnd, const MSFlexGrid& g, int ligne, i
     return "\n  " + cellule + " cannot be scrolled into view";
 }
 
+// Where the frozen copy stands over the main grid, no strip of the main
+// grid's cells shows beside it or under it, and it hides none of the bars
+// that scroll both (its border may lie on a bar's edge).
+std::string BordsDeLaCopie(FrontEndQt& frontEnd, const MSFlexGrid& copie, const MSFlexGrid& g) {
+    auto* vue = dynamic_cast<GrilleQt*>(frontEnd.WidgetDe(g));
+    QWidget* w = frontEnd.WidgetDe(copie);
+    if (!vue || !w) return "\n  no grid shown";
+    QWidget* fenetre = vue->window();
+    const auto place = [&](const QWidget* x) { return QRect(x->mapTo(fenetre, QPoint(0, 0)), x->size()); };
+    const QRect c = place(w), v = place(vue->viewport());
+    std::string defauts;
+    if (c.right() < v.right()) defauts += "\n  " + std::to_string(v.right() - c.right()) + " px of the main grid show right of the copy";
+    if (c.bottom() < v.bottom()) defauts += "\n  " + std::to_string(v.bottom() - c.bottom()) + " px of the main grid show under the copy";
+    for (const QScrollBar* barre : {vue->verticalScrollBar(), vue->horizontalScrollBar()}) {
+        const QRect cache = barre->isVisible() ? c.intersected(place(barre)) : QRect();
+        if (cache.width() > 1 && cache.height() > 1)
+            defauts += "\n  the copy hides " + std::to_string(cache.width()) + "x" + std::to_string(cache.height()) + " px of a bar";
+    }
+    return defauts;
+}
+
 class MiseEnPage : public ::testing::TestWithParam<std::tuple<Genre, QSize>> {};
 
 TEST_P(MiseEnPage, RienNEstCoupeNiHorsDeLaFenetre) {
@@ -262,8 +283,10 @@ TEST_P(MiseEnPage, RienNEstCoupeNiHorsDeLaFenetre) {
             const MSFlexGrid& copie = classement.MSFlexGrid2;
             const MSFlexGrid& g = classement.MSFlexGrid1;
             std::string defauts;
-            if (copie.Visible)
+            if (copie.Visible) {
+                defauts += BordsDeLaCopie(frontEnd, copie, g);
                 for (int c = 0; c < copie.Cols(); ++c) defauts += HorsDePortee(frontEnd, copie, 24, c, c < copie.Cols() - 1);
+            }
             for (int c : {2, g.Cols() - 3, g.Cols() - 2, g.Cols() - 1})
                 defauts += HorsDePortee(frontEnd, g, 24, c, c < g.Cols() - 1);
             EXPECT_EQ(defauts, "");
