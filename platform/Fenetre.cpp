@@ -33,10 +33,14 @@ void Fenetre::Print(const std::string& texte) {
     std::erase_if(imprimes_, [&](const ElementImprime& e) {
         return e.texte == texte && e.x == CurrentX && e.y == CurrentY;
     });
-    imprimes_.push_back({texte, CurrentX, CurrentY, Font, ForeColor});
+    const bool suite = CurrentX == xDernier_ && CurrentY == ySuivant_;
+    if (!suite) ++paragraphe_;
+    imprimes_.push_back({texte, CurrentX, CurrentY, Font, ForeColor, paragraphe_});
     ++revisionImprimes_;
+    xDernier_ = CurrentX;
     CurrentX = 0;
     CurrentY += Font.Size * 20.0f * 1.15f;
+    ySuivant_ = CurrentY;
 }
 
 void Fenetre::Cls() {
@@ -44,6 +48,7 @@ void Fenetre::Cls() {
     ++revisionImprimes_;
     CurrentX = 0;
     CurrentY = 0;
+    ySuivant_ = -1;
 }
 
 void Fenetre::Annoncer(std::string texte) {

@@ -14,6 +14,9 @@ struct ElementImprime {
     float x = 0, y = 0;
     Police police;
     Couleur couleur = 0;
+    // The lines of one paragraph share it: a line printed where the previous
+    // one left off, on the next line and at the same left, continues it.
+    unsigned paragraphe = 0;
 };
 
 class Fenetre {
@@ -102,6 +105,9 @@ private:
     std::vector<Controle*> controles_;
     std::vector<ElementImprime> imprimes_;
     unsigned revisionImprimes_ = 0;
+    // Where the last Print left off, to tell a paragraph's next line.
+    unsigned paragraphe_ = 0;
+    float xDernier_ = 0, ySuivant_ = -1;  // -1: nothing printed yet
     std::string avis_;
     unsigned revisionAvis_ = 0;
 };

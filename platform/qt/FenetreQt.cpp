@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,22 +236,36 @@ void FenetreQt::paintEvent(QPaintEvent*) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
-    // A frame shown over a printed text hides it wholly: what would stand out
-    // around the frame is fragments of a sentence.
+    for (const LigneImprimee& l : LignesImprimees()) {
+        if (!l.montree) continue;
+        p.setFont(l.police);
+        p.setPen(CouleurQt(l.element->couleur));
+        p.drawText(QPointF(l.place.x(), l.place.y() + p.fontMetrics().ascent()), Q(l.element->texte));
+    }
+}
+
+std::vector<FenetreQt::LigneImprimee> FenetreQt::LignesImprimees() const {
+    std::vector<LigneImprimee> lignes;
+    if (!modele_) return lignes;
+    // A frame shown over a printed paragraph hides it wholly, all its lines:
+    // what would stand out around the frame is fragments of a sentence.
     std::vector<QRect> cadres;
     for (const Controle* c : modele_->Controles())
         if (c->Genre() == GenreControle::Frame && c->Visible && !c->Conteneur())
             cadres.push_back(echelle_.Rect(c->Left, c->Top, c->Width, c->Height));
+    std::vector<unsigned> caches;
     for (const ElementImprime& e : modele_->Imprimes()) {
-        p.setFont(PoliceQt(e.police));
-        p.setPen(CouleurQt(e.couleur));
+        const QFont police = PoliceQt(e.police);
+        const QFontMetrics fm(police);
         // The model places a printed text by its top left corner.
-        const QString texte = Q(e.texte);
-        const QPoint coin(echelle_.X(e.x), echelle_.Y(e.y));
-        const QRect place(coin, QSize(p.fontMetrics().horizontalAdvance(texte), p.fontMetrics().height()));
-        if (std::any_of(cadres.begin(), cadres.end(), [&](const QRect& r) { return r.intersects(place); })) continue;
-        p.drawText(QPointF(coin.x(), coin.y() + p.fontMetrics().ascent()), texte);
+        const QRect place(QPoint(echelle_.X(e.x), echelle_.Y(e.y)), QSize(fm.horizontalAdvance(Q(e.texte)), fm.height()));
+        lignes.push_back({&e, police, place, true});
+        if (std::any_of(cadres.begin(), cadres.end(), [&](const QRect& r) { return r.intersects(place); }))
+            caches.push_back(e.paragraphe);
     }
+    for (LigneImprimee& l : lignes)
+        l.montree = std::find(caches.begin(), caches.end(), l.element->paragraphe) == caches.end();
+    return lignes;
 }
 
 void FenetreQt::resizeEvent(QResizeEvent* e) {

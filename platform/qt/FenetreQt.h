@@ -2,12 +2,14 @@
 // The top-level widget of one model window: paints the window's surface
 // (background, pictures, printed texts), holds one widget per control, and
 // routes what the user does to the model through the front end.
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Fenetre.h"
 #include "platform/qt/VuesControles.h"
@@ -31,6 +33,15 @@ public:
     QWidget* VueDe(const Controle* c) const;
     // The window's notice while it is shown, nullptr once it has gone.
     QLabel* AvisVisible() const;
+    // The texts printed on the window, where they are drawn, and whether a
+    // frame hides them.
+    struct LigneImprimee {
+        const ElementImprime* element;
+        QFont police;
+        QRect place;
+        bool montree;
+    };
+    std::vector<LigneImprimee> LignesImprimees() const;
     // How long a notice stays, in milliseconds.
     int dureeAvis = 5000;
 

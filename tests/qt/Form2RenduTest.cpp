@@ -51,6 +51,25 @@ int FragmentsAutourDe(FrontEndQt& frontEnd, const Fenetre& f, const Frame& cadre
     return fragments;
 }
 
+// What a shown frame leaves of the printed paragraphs: none drawn under it,
+// each drawn whole or not at all, and those away from it all drawn.
+std::string ParagraphesAutourDe(FrontEndQt& frontEnd, const Frame& cadre, const FenetreQt& w) {
+    const QRect r = frontEnd.WidgetDe(cadre)->geometry();
+    const auto lignes = w.LignesImprimees();
+    std::string defauts;
+    for (const auto& l : lignes) {
+        const std::string texte = "\n  \"" + l.element->texte + "\"";
+        if (l.montree && l.place.intersects(r)) defauts += texte + " is drawn under the frame";
+        for (const auto& autre : lignes)
+            if (autre.element->paragraphe == l.element->paragraphe && autre.montree != l.montree)
+                defauts += texte + " is shown apart from \"" + autre.element->texte + "\"";
+        bool touche = false;
+        for (const auto& autre : lignes) touche |= autre.element->paragraphe == l.element->paragraphe && autre.place.intersects(r);
+        if (!l.montree && !touche) defauts += texte + " is hidden away from the frame";
+    }
+    return defauts;
+}
+
 class Form2Rendu : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
@@ -116,6 +135,7 @@ TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
     rendu = w->grab().toImage();
     rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-titre.png").arg(GetParam().width()).arg(GetParam().height()));
     EXPECT_EQ(FragmentsAutourDe(frontEnd, f, f.Frame2, rendu), 0);
+    EXPECT_EQ(ParagraphesAutourDe(frontEnd, f.Frame2, *w), "");
     // Where the list button lies under the frame, the frame is seen: its
     // title button there is on top, and a click there reaches it.
     QWidget* titre = frontEnd.WidgetDe(f.Command13);
@@ -136,6 +156,7 @@ TEST_P(Form2Rendu, FenetreInscriptionAvecJoueurs) {
     rendu = w->grab().toImage();
     rendu.save(QStringLiteral(BREVALO_RENDER_DIR "/form2-%1x%2-passage.png").arg(GetParam().width()).arg(GetParam().height()));
     EXPECT_EQ(FragmentsAutourDe(frontEnd, f, f.Frame3, rendu), 0);
+    EXPECT_EQ(ParagraphesAutourDe(frontEnd, f.Frame3, *w), "");
     QWidget* passage = frontEnd.WidgetDe(f.Command19);
     EXPECT_EQ(w->childAt(passage->mapTo(w, passage->rect().center())), passage);
     EXPECT_EQ(sortie->documents.size(), 1u);
