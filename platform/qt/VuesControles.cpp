@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -127,6 +129,33 @@ void SynchroniserTexte(const TextBox& t, QWidget& w) {
     Colorer(t, w, QPalette::Base, QPalette::Text);
 }
 
+// Where the lines of a list are drawn, in the widget's pixels: inside its
+// frame, beside its scroll bar when its lines need one, within the margins
+// of an item's text.
+QRect FaceDesLignes(const QListWidget& w, const QFont& police) {
+    QRect face = w.contentsRect();
+    if (w.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && w.count() * QFontMetrics(police).height() > face.height())
+        face.setRight(face.right() - w.verticalScrollBar()->sizeHint().width());
+    const int marge = w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &w) + 1;
+    return face.adjusted(marge, 0, -marge, 0);
+}
+
+constexpr int DrapeauxLigne = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+// The widest line of a list in this font, without its trailing blanks,
+// which show nothing.
+QString LignePlusLongue(const QListWidget& w, const QFont& police) {
+    const QFontMetrics fm(police);
+    QString plusLongue;
+    int largeur = -1;
+    for (int i = 0; i < w.count(); ++i) {
+        QString t = w.item(i)->text();
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        if (const int l = fm.horizontalAdvance(t); l > largeur) largeur = l, plusLongue = t;
+    }
+    return plusLongue;
+}
+
 void SynchroniserListe(const ListBox& l, QListWidget& w, EtatVue& etat) {
     if (etat.revision != l.Revision()) {
         etat.revision = l.Revision();
@@ -147,6 +176,16 @@ void SynchroniserListe(const ListBox& l, QListWidget& w, EtatVue& etat) {
         }
     } else if (w.currentRow() != index || !w.item(index)->isSelected()) {
         w.setCurrentRow(index);
+    }
+    // Every line shows whole: a list whose widest line does not fit is drawn
+    // smaller, as a caption is.
+    const QFont dessinee = PoliceQt(l.Font);
+    const QRect face = FaceDesLignes(w, dessinee);
+    std::string cle = std::to_string(l.Revision()) + '|' + std::to_string(face.width()) + '|' + U(dessinee.toString());
+    if (cle != etat.ajustement) {
+        etat.ajustement = std::move(cle);
+        const QFont f = PoliceQuiTient(dessinee, LignePlusLongue(w, dessinee), QSize(face.width(), 1 << 20), DrapeauxLigne);
+        if (w.font() != f) w.setFont(f);
     }
     if (l.TopIndex != etat.topIndex) {
         etat.topIndex = l.TopIndex;
@@ -217,8 +256,8 @@ void SynchroniserVue(const Controle& c, QWidget& w, EtatVue& etat, const Echelle
     if (c.Genre() == GenreControle::TextBox && static_cast<const TextBox&>(c).SaisieCachee) r = QRect(0, 0, 0, 0);
     if (w.geometry() != r) w.setGeometry(r);
     if (w.isEnabled() != c.Enabled) w.setEnabled(c.Enabled);
-    // A label's font is fitted to its caption below.
-    if (c.Genre() != GenreControle::Label) {
+    // A label's font is fitted to its caption below, a list's to its lines.
+    if (c.Genre() != GenreControle::Label && c.Genre() != GenreControle::ListBox) {
         QFont f = PoliceQt(c.Font);
         if (w.font() != f) w.setFont(f);
     }
@@ -282,6 +321,15 @@ std::optional<TexteDessine> TexteDessineDe(const Controle& c, const QWidget& w) 
         o.lineWidth = 1;
         const QRect titre = g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
         return TexteDessine{g.rect(), titre};
+    }
+    case GenreControle::ListBox: {
+        // The widest line, at the left of the lines' room in the list's view.
+        const auto& liste = static_cast<const QListWidget&>(w);
+        if (liste.count() == 0) return std::nullopt;
+        const int marge = liste.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &liste) + 1;
+        const QRect vue(liste.viewport()->mapTo(&liste, QPoint(0, 0)), liste.viewport()->size());
+        const QRect face = vue.adjusted(marge, 0, -marge, 0);
+        return TexteDessine{face, BoiteDuTexte(liste.font(), LignePlusLongue(liste, liste.font()), face, DrapeauxLigne)};
     }
     case GenreControle::TextBox: {
         const auto* ligne = qobject_cast<const QLineEdit*>(&w);

@@ -13,7 +13,7 @@
 // What was last shown of a control, so that unchanged content is left alone.
 struct EtatVue {
     unsigned revision = ~0u;
-    std::string ajustement;  // what a label's font was last fitted to
+    std::string ajustement;  // what a label's or a list's font was last fitted to
     int topIndex = -1;
     bool imageLue = false;
     std::string picture;
