@@ -75,14 +75,17 @@ TEST_F(ClassementTest, TailleEtPositionSelonLaSerie) {
         int lignes, colonnes;
         float top, largeurAvantCadrage;
         bool copieVisible;
+        // The copy stands beside the main grid's vertical bar, or against its
+        // edge when all its rows show.
+        bool barreVerticale = false;
     };
     const Cas cas[] = {
         {"douze", [](ClassementTest& t) { t.Tournoi(2, 12); }, 13, 19, 2200, 10420, false},
         {"suisse de 8", [](ClassementTest& t) { t.SuisseSeule(8); }, 9, 15, 1760 + 1500, 0, false},
         {"suisse de 17", [](ClassementTest& t) { t.SuisseSeule(17); }, 19, 25, 1760, 0, false},
         {"suisse de 18", [](ClassementTest& t) { t.SuisseSeule(18); }, 19, 25, 1760, 0, true},
-        {"suisse de 25", [](ClassementTest& t) { t.SuisseSeule(25); }, 27, 33, 1760, 0, true},
-        {"unique de 22", [](ClassementTest& t) { t.SerieUnique(22); }, 23, 29, 1760, 0, true},
+        {"suisse de 25", [](ClassementTest& t) { t.SuisseSeule(25); }, 27, 33, 1760, 0, true, true},
+        {"unique de 22", [](ClassementTest& t) { t.SerieUnique(22); }, 23, 29, 1760, 0, true, true},
         {"unique de 20", [](ClassementTest& t) { t.SerieUnique(20); }, 21, 27, 1760, 0, false},
     };
     for (const Cas& c : cas) {
@@ -98,6 +101,11 @@ TEST_F(ClassementTest, TailleEtPositionSelonLaSerie) {
             EXPECT_FLOAT_EQ(f.MSFlexGrid1.Width, c.largeurAvantCadrage);
         }
         EXPECT_EQ(f.MSFlexGrid2.Visible, c.copieVisible);
+        if (c.copieVisible) {
+            const MSFlexGrid &g = f.MSFlexGrid1, &copie = f.MSFlexGrid2;
+            EXPECT_FLOAT_EQ(g.Left + g.Width - copie.Left - copie.Width, c.barreVerticale ? MSFlexGrid::EpaisseurBarre : 0);
+            EXPECT_FLOAT_EQ(g.Height - copie.Height, MSFlexGrid::EpaisseurBarre);  // on the horizontal bar
+        }
     }
 }
 
