@@ -77,6 +77,33 @@ std::optional<DocumentEnregistrements> DocumentEnregistrements::Existant(const D
     return DocumentEnregistrements(std::move(*octets));
 }
 
+std::optional<DocumentEnregistrements> DocumentEnregistrements::Existant(const DossierOuvert& dossier,
+                                                                         const std::string& nom, std::size_t recouverts) {
+    if (!dossier.Valide()) return Existant(dossier.Chemin() / nom);
+    // Never through a link, nor blocking on a pipe planted there.
+    Descripteur d(dossier.OuvrirEnLecture(nom));
+    if (d.fd < 0) {
+        if (errno == ENOENT) return DocumentEnregistrements();
+        return std::nullopt;
+    }
+    struct stat etat {};
+    if (::fstat(d.fd, &etat) != 0 || !S_ISREG(etat.st_mode) || static_cast<std::size_t>(etat.st_size) > kTailleMaximale)
+        return std::nullopt;
+    const auto taille = static_cast<std::size_t>(etat.st_size);
+    if (taille <= recouverts) return DocumentEnregistrements();
+    std::string octets(taille, '\0');
+    std::size_t lus = recouverts;
+    while (lus < taille) {
+        const ssize_t n = ::pread(d.fd, octets.data() + lus, taille - lus, static_cast<off_t>(lus));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        lus += static_cast<std::size_t>(n);
+    }
+    octets.resize(lus);
+    return DocumentEnregistrements(std::move(octets));
+}
+
 std::optional<DocumentEnregistrements> DocumentEnregistrements::Existant(const std::filesystem::path& document) {
     std::error_code ec;
     if (std::filesystem::symlink_status(document, ec).type() == std::filesystem::file_type::not_found)

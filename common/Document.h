@@ -33,6 +33,10 @@ public:
     static std::optional<DocumentEnregistrements> Existant(const std::filesystem::path& document);
     // The same for the document `nom` of a folder already open.
     static std::optional<DocumentEnregistrements> Existant(const DossierOuvert& dossier, const std::string& nom);
+    // The same for a caller that writes over its first `recouverts` bytes
+    // whole: only the bytes beyond them are read (those before are zero).
+    static std::optional<DocumentEnregistrements> Existant(const DossierOuvert& dossier, const std::string& nom,
+                                                           std::size_t recouverts);
     // Record k (from 1); false for k = 0 or a place beyond any file size.
     bool Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs);
     // The same with the record's bytes.

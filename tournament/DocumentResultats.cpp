@@ -46,7 +46,9 @@ bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& no
 
 bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& tete,
                              std::size_t nombre, const std::function<void(std::size_t, std::string&)>& suivant) {
-    auto doc = DocumentEnregistrements::Existant(dossier, nom);
+    // Every record of the document's first ones is written: only what lies
+    // beyond them is read back, to be kept.
+    auto doc = DocumentEnregistrements::Existant(dossier, nom, (tete.size() + nombre) * LongueurLigneResultats);
     if (!doc) return false;
     std::string octets;
     for (std::size_t k = 0; k < tete.size() + nombre; ++k) {
