@@ -1,6 +1,7 @@
 #include "common/FichierSequentiel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "common/Cp1252.h"
@@ -289,29 +290,34 @@ void RedactionSequentielle::LigneGardee(const Valeur& valeur, std::string_view c
 
 void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
     // Nearly every text of the result table is empty or a few plain letters
-    // and digits: those go over without a look at the code page or the
-    // quotes, and a run of empty ones in blocks.
-    static constexpr std::string_view Vides =
-        "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
-    std::size_t k = 0;
-    while (k < textes.size()) {
-        std::size_t vides = 0;
-        while (k + vides < textes.size() && textes[k + vides].empty()) ++vides;
-        for (k += vides; vides > 0;) {
-            const std::size_t bloc = std::min(vides, Vides.size() / 4);
-            octets_.append(Vides.data(), 4 * bloc);
-            vides -= bloc;
-        }
-        if (k == textes.size()) break;
-        const std::string& t = textes[k++];
-        if (!Simple(t)) {
-            LigneTexte(t);
+    // and digits: those are written in place, without a look at the code
+    // page or the quotes, into room made once for the lines of this span.
+    std::size_t place = 0;
+    for (const std::string& t : textes) place += t.size() + 5;
+    const std::size_t debut = octets_.size();
+    octets_.resize(debut + place);
+    char* p = octets_.data() + debut;
+    for (std::size_t k = 0; k < textes.size(); ++k) {
+        const std::string& t = textes[k];
+        if (t.empty()) {
+            std::memcpy(p, "\"\"\r\n", 4);
+            p += 4;
             continue;
         }
-        octets_ += '"';
-        octets_ += t;
-        octets_.append("\"\r\n", 3);
+        if (!Simple(t)) {
+            // The rare other text goes through the whole rule.
+            octets_.resize(static_cast<std::size_t>(p - octets_.data()));
+            LigneTexte(t);
+            LignesTextes(textes.subspan(k + 1));
+            return;
+        }
+        *p++ = '"';
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        std::memcpy(p, "\"\r\n", 3);
+        p += 3;
     }
+    octets_.resize(static_cast<std::size_t>(p - octets_.data()));
 }
 
 bool RedactionSequentielle::Ecrire(const std::filesystem::path& fichier) const {

@@ -86,6 +86,20 @@ TEST_F(FichierSequentiel, MilleTextesVides) {
     }
 }
 
+// The lines of a table of texts written at once are those of each text
+// written alone, whatever texts stand among plain ones.
+TEST_F(FichierSequentiel, LignesDUneTableCommeUneAUne) {
+    const std::vector<std::vector<std::string>> tables{
+        {}, {"", "", ""}, {"   2", "", "   0F"}, {"Zoé", "", "   1", "dit \"oui\"", "", "€", "x"}, {"\"", "", ""},
+        {"", "Noël"}};
+    for (const auto& textes : tables) {
+        RedactionSequentielle ensemble, une;
+        ensemble.LignesTextes(textes);
+        for (const std::string& t : textes) une.LigneTexte(t);
+        EXPECT_EQ(ensemble.Octets(), une.Octets()) << textes.size();
+    }
+}
+
 TEST_F(FichierSequentiel, LectureDeFormesVariees) {
     const fs::path f = Fichier("Divers");
     // LF, CR and CR LF line ends; blanks round bare fields; empty fields and lines;
