@@ -1,6 +1,7 @@
 #include "publication/Contenu.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Indice.h"
 #include "common/Texte.h"
@@ -80,17 +81,20 @@ std::vector<SeriePubliee> SeriesPubliees(const ModulePartage& m) {
     return series;
 }
 
-std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePubliee& serie) {
-    std::vector<PartiePubliee> parties;
-    if (serie.genre == GenreSerie::Suisse) return parties;
+int ParcourirRondes(const ModulePartage& m, const SeriePubliee& serie,
+                    const std::function<void(const PartiePubliee&)>& suivante) {
+    if (serie.genre == GenreSerie::Suisse) return 0;
     const std::vector<PartieBerger> table = TableBerger(serie.taille);
     // Each name read once, not once per game.
     std::vector<std::string> noms(static_cast<std::size_t>(std::max(serie.taille, 0)) + 1);
     for (int p = 1; p <= serie.taille; ++p) noms[Ix(p)] = SansBlancs(Item(m, serie.decalage + 3 * p - 2));
-    const auto nom = [&noms](int p) { return p >= 1 && Ix(p) < noms.size() ? noms[Ix(p)] : std::string(); };
-    parties.reserve(table.size());
+    const auto nom = [&noms](int p) -> const std::string& {
+        static const std::string aucun;
+        return p >= 1 && Ix(p) < noms.size() ? noms[Ix(p)] : aucun;
+    };
+    // One game filled in turn: its texts keep their room from one to the next.
+    PartiePubliee partie;
     for (const PartieBerger& p : table) {
-        PartiePubliee partie;
         partie.ronde = p.ronde;
         partie.planche = p.planche;
         partie.blancs = p.blancs;
@@ -99,8 +103,14 @@ std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePub
         partie.nomNoirs = nom(p.noirs);
         partie.resultatBlancs = Resultat(m, serie.serie, p.blancs, p.noirs);
         partie.resultatNoirs = Resultat(m, serie.serie, p.noirs, p.blancs);
-        parties.push_back(std::move(partie));
+        suivante(partie);
     }
+    return static_cast<int>(table.size());
+}
+
+std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePubliee& serie) {
+    std::vector<PartiePubliee> parties;
+    ParcourirRondes(m, serie, [&parties](const PartiePubliee& p) { parties.push_back(p); });
     return parties;
 }
 

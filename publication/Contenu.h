@@ -3,6 +3,7 @@
 // functions the windows use: the series of the tournament, each all-play-all
 // series' round table with its results, and each series' standings as the
 // standings window computes and writes them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct PartiePubliee {
 };
 // Every game of an all-play-all series' Berger table, round by round.
 std::vector<PartiePubliee> RondesPubliees(const ModulePartage& m, const SeriePubliee& serie);
+// The same games handed to `suivante` one after the other (the game handed
+// over lives until the next call); returns their number.
+int ParcourirRondes(const ModulePartage& m, const SeriePubliee& serie,
+                    const std::function<void(const PartiePubliee&)>& suivante);
 
 struct LigneClassementPubliee {
     std::string rang, numero, nom, club, cp, total, departage;

@@ -32,10 +32,8 @@ std::string Joueur(int numero, const std::string& nom) {
 
 std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
     std::string corps = Entete(m, s.nom + " — Rondes et résultats", date, true);
-    const std::vector<PartiePubliee> parties = RondesPubliees(m, s);
-    if (parties.empty()) corps += "<p class=\"vide\">Pas de table des rondes pour cette série.</p>\n";
     int ronde = 0;
-    for (const PartiePubliee& p : parties) {
+    const int parties = ParcourirRondes(m, s, [&](const PartiePubliee& p) {
         if (p.ronde != ronde) {
             if (ronde != 0) corps += "</tbody></table></div>\n";
             ronde = p.ronde;
@@ -57,8 +55,9 @@ std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std:
         corps += "</td><td>";
         AjouterJoueur(corps, p.noirs, p.nomNoirs);
         corps += "</td></tr>\n";
-    }
+    });
     if (ronde != 0) corps += "</tbody></table></div>\n";
+    if (parties == 0) corps += "<p class=\"vide\">Pas de table des rondes pour cette série.</p>\n";
     return PageHtml(m.NomTournoi + " — " + s.nom + " — Rondes", corps);
 }
 
