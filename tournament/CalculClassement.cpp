@@ -245,10 +245,12 @@ void CompterSonnebornBerger(const EntreesClassement& e, TablesClassement& t) {
     }
 }
 
-void CompterSolkoff(const EntreesClassement& e, TablesClassement& t) {
+namespace {
+
+void CompterSolkoff(const EntreesClassement& e, const Nombres& nombre, TablesClassement& t) {
     constexpr Centiemes Aucun = 100 * 100;  // the value taken when no opponent is left
     const int n = e.serie.n;
-    const auto adversaires = [&](int i, int j) { return SontAdversaires(*e.resultats, i, j); };
+    const auto adversaires = [&](int i, int j) { return nombre(i, j) != 0 || nombre(j, i) != 0; };
     for (int i = 1; i <= n; ++i) {
         Centiemes solkoff = 0, haut = 0, bas = Aucun;
         for (int j = 1; j <= n; ++j) {
@@ -286,12 +288,12 @@ void CompterSolkoff(const EntreesClassement& e, TablesClassement& t) {
     }
 }
 
-void CompterCpAdversaires(const EntreesClassement& e, TablesClassement& t) {
+void CompterCpAdversaires(const EntreesClassement& e, const Nombres& nombre, TablesClassement& t) {
     const int n = e.serie.n;
     for (int p = 1; p <= n; ++p) t.CpAdversaires[Ix(p)] = 0;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            if (!SontAdversaires(*e.resultats, i, j)) continue;
+            if (nombre(i, j) == 0 && nombre(j, i) == 0) continue;
             // A forfeit brings no CP.
             if (ForfaitSuisse(e.R(j, i))) continue;
             const double cp = e.cp[Ix(j)];
@@ -300,8 +302,6 @@ void CompterCpAdversaires(const EntreesClassement& e, TablesClassement& t) {
         }
     if (e.fictif >= 1 && e.fictif <= 50) t.CpAdversaires[Ix(e.fictif)] = 0;
 }
-
-namespace {
 
 void ClasserProvisoirement(const EntreesClassement& e, const Nombres& nombres, TablesClassement& t) {
     const int n = e.serie.n;
@@ -336,6 +336,10 @@ void ClasserProvisoirement(const EntreesClassement& e, const Nombres& nombres, T
 
 void ClasserProvisoirement(const EntreesClassement& e, TablesClassement& t) { ClasserProvisoirement(e, Nombres(e), t); }
 
+void CompterSolkoff(const EntreesClassement& e, TablesClassement& t) { CompterSolkoff(e, Nombres(e), t); }
+
+void CompterCpAdversaires(const EntreesClassement& e, TablesClassement& t) { CompterCpAdversaires(e, Nombres(e), t); }
+
 void CalculerClassement(const EntreesClassement& e, TablesClassement& t) {
     const SerieClassee& se = e.serie;
     const Nombres nombres(e);
@@ -343,8 +347,8 @@ void CalculerClassement(const EntreesClassement& e, TablesClassement& t) {
 
     CompterPoints(e, t);
     CompterSonnebornBerger(e, t);
-    if (se.suisse) CompterSolkoff(e, t);
-    if (se.suisse && !e.departageFinal) CompterCpAdversaires(e, t);
+    if (se.suisse) CompterSolkoff(e, nombres, t);
+    if (se.suisse && !e.departageFinal) CompterCpAdversaires(e, nombres, t);
 
     for (int J = 1; J <= se.n; ++J) {
         int choisi = 0;
