@@ -29,6 +29,8 @@
 #include "platform/Application.h"
 #include "publication/Publication.h"
 #include "rounds/Form3.h"
+#include "swiss/Form20.h"
+#include "swiss/GrilleSuisse.h"
 #include "support/FenetreVide.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/Resultats.h"
@@ -41,7 +43,11 @@ using Horloge = std::chrono::steady_clock;
 
 class ServicesSauvegarde : public Services {
 public:
-    int MsgBox(const std::string&, int) override { return Msg::OK; }
+    int MsgBox(const std::string&, int) override {
+        ++messages;
+        return Msg::OK;
+    }
+    int messages = 0;
     void Beep() override {}
     void Sablier(bool) override {}
     double Timer() override { return 0; }
@@ -112,6 +118,55 @@ Identites Recenser(const std::string& tournoi) {
     return identites;
 }
 
+// Times `saisie` (an entry and the save it runs) at each iteration beside the
+// floor: every file it replaced in "Données" and "Publication" written again,
+// with the same bytes, by Plancher.
+template <typename Saisie>
+void Mesurer(benchmark::State& state, const std::string& tournoi, Saisie saisie) {
+    const fs::path publication = DossierPublication(tournoi);
+    Horloge::duration sauvegarde{}, plancher{}, plancherPages{};
+    std::size_t octets = 0, pages = 0;
+    std::vector<std::pair<fs::path, std::string>> fichiers;
+    bool gain = true;
+    for (auto _ : state) {
+        gain = !gain;
+        const Identites avant = Recenser(tournoi);
+        const auto t0 = Horloge::now();
+        if (!saisie(gain)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        const auto t1 = Horloge::now();
+        // What the save replaced, read back for the floor (not timed).
+        fichiers.clear();
+        for (const auto& [fichier, identite] : Recenser(tournoi)) {
+            const auto it = avant.find(fichier);
+            if (it == avant.end() || it->second != identite) fichiers.emplace_back(fichier, LireOctets(fichier));
+        }
+        const auto t2 = Horloge::now();
+        for (const auto& [fichier, contenu] : fichiers) {
+            const auto d = Horloge::now();
+            benchmark::DoNotOptimize(Plancher(fichier, contenu));
+            if (fichier.parent_path() == publication) plancherPages += Horloge::now() - d;
+        }
+        const auto t3 = Horloge::now();
+        sauvegarde += t1 - t0;
+        plancher += t3 - t2;
+        for (const auto& [fichier, contenu] : fichiers) {
+            octets += contenu.size();
+            pages += fichier.parent_path() == publication ? 1 : 0;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fichiers"] = static_cast<double>(fichiers.size());
+    state.counters["pages"] = static_cast<double>(pages) / n;
+    state.counters["octets"] = static_cast<double>(octets) / n;
+    state.counters["plancher_ms"] = std::chrono::duration<double, std::milli>(plancher).count() / n;
+    state.counters["plancher_pages_ms"] = std::chrono::duration<double, std::milli>(plancherPages).count() / n;
+    state.counters["rapport"] = std::chrono::duration<double>(sauvegarde) / std::chrono::duration<double>(plancher);
+}
+
 // A tournament of `series` series of `taille` players (30: one single series
 // of `joueurs`), round 1 of the series shown typed in, then its save timed
 // beside the floor.
@@ -159,51 +214,14 @@ void Comparer(benchmark::State& state, int taille, int series, int joueurs) {
         state.SkipWithError("the save failed");
         return;
     }
-    const fs::path publication = DossierPublication(m.NomTournoi);
     // That first save found no index: it published every series' pages, as a
-    // tournament under way has them.
-
-    Horloge::duration sauvegarde{}, plancher{}, plancherPages{};
-    std::size_t octets = 0, pages = 0;
-    std::vector<std::pair<fs::path, std::string>> fichiers;
-    bool gain = true;
-    for (auto _ : state) {
-        // The entry: the first game of round 1 won by White, then drawn, in turn.
-        gain = !gain;
+    // tournament under way has them. The entry: the first game of round 1 won
+    // by White, then drawn, in turn; the window's save is timed.
+    Mesurer(state, m.NomTournoi, [&f](bool gain) {
         f.MSFlexGrid1.SetTextMatrix(2, 2, gain ? "   2" : "   1");
         f.MSFlexGrid1.SetTextMatrix(2, 3, gain ? "   0" : "   1");
-        const Identites avant = Recenser(m.NomTournoi);
-        const auto t0 = Horloge::now();
-        benchmark::DoNotOptimize(f.EnregistrerSerieAffichee(Form3::Signalement::UneFois));
-        const auto t1 = Horloge::now();
-        // What the save replaced, read back for the floor (not timed).
-        fichiers.clear();
-        for (const auto& [fichier, identite] : Recenser(m.NomTournoi)) {
-            const auto it = avant.find(fichier);
-            if (it == avant.end() || it->second != identite) fichiers.emplace_back(fichier, LireOctets(fichier));
-        }
-        const auto t2 = Horloge::now();
-        for (const auto& [fichier, contenu] : fichiers) {
-            const auto d = Horloge::now();
-            benchmark::DoNotOptimize(Plancher(fichier, contenu));
-            if (fichier.parent_path() == publication) plancherPages += Horloge::now() - d;
-        }
-        const auto t3 = Horloge::now();
-        sauvegarde += t1 - t0;
-        plancher += t3 - t2;
-        for (const auto& [fichier, contenu] : fichiers) {
-            octets += contenu.size();
-            pages += fichier.parent_path() == publication ? 1 : 0;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["fichiers"] = static_cast<double>(fichiers.size());
-    state.counters["pages"] = static_cast<double>(pages) / n;
-    state.counters["octets"] = static_cast<double>(octets) / n;
-    state.counters["plancher_ms"] = std::chrono::duration<double, std::milli>(plancher).count() / n;
-    state.counters["plancher_pages_ms"] = std::chrono::duration<double, std::milli>(plancherPages).count() / n;
-    state.counters["rapport"] = std::chrono::duration<double>(sauvegarde) / std::chrono::duration<double>(plancher);
+        return f.EnregistrerSerieAffichee(Form3::Signalement::UneFois);
+    });
 }
 
 void BM_SauvegardeSerieDeHuit(benchmark::State& state) { Comparer(state, 8, 4, 32); }
@@ -211,5 +229,60 @@ BENCHMARK(BM_SauvegardeSerieDeHuit)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void BM_SauvegardeSerieUniqueDe24(benchmark::State& state) { Comparer(state, 30, 1, 24); }
 BENCHMARK(BM_SauvegardeSerieUniqueDe24)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A single Swiss series of `n` players, round 1 paired as the window shows it;
+// each iteration types a result of player 1 (a win, then a draw, in turn)
+// through the window: the entry, its complement and the window's save
+// ("Grille", "Résultats", the results document, the withdrawals file when
+// there is one, and the series' pages) are timed.
+void ComparerSuisse(benchmark::State& state, int n) {
+    DossierBanc dossier;
+    ServicesSauvegarde services;
+    auto module = std::make_unique<ModulePartage>();
+    ModulePartage& m = *module;
+    m.NomTournoi = "Open de Lille";
+    m.EchelleVerticale = 1;
+    m.EchelleHorizontale = 1;
+    m.NombreJoueurs = m.NombreJoueursSuisse = m.TailleSerie = n;
+    m.NombreSeries = m.SerieSuisse = 1;
+    m.TailleSerieChoisie = CodeSuisseIntegral;
+    m.TournoiSuisse = true;
+    m.RondesPrevues = 9;
+    for (int p = 1; p <= n; ++p) {
+        const std::string nom = "Joueur numéro " + std::to_string(p), cp = std::to_string(2300 - 9 * p);
+        m.TableJoueurs[static_cast<std::size_t>(3 * p - 2)] = Valeur::DeTexte(nom);
+        m.TableJoueurs[static_cast<std::size_t>(3 * p - 1)] = Valeur::DeTexte("Damier Lillois");
+        m.TableJoueurs[static_cast<std::size_t>(3 * p)] = Valeur::DeTexte(cp);
+        auto& ligne = m.TableComposition[static_cast<std::size_t>(p)];
+        ligne[0] = std::to_string(p);
+        ligne[1] = nom;
+        ligne[2] = "Damier Lillois";
+        ligne[3] = " " + cp;
+    }
+    CreerDossier(DossierTournoi(m.NomTournoi));
+    CreerDossier(DossierDonnees(m.NomTournoi));
+    EcrireMemoires(m, Valeur::DeNombre(CodeSuisseIntegral));
+
+    Application app(services);
+    app.Enregistrer(Form20::CodeFenetre, [&m](Application& a) { return std::make_unique<Form20>(a, m); });
+    for (int code : {1, 2, 3, 9, 11})
+        app.Enregistrer(code, [code](Application& a) { return std::make_unique<FenetreVide>(a, code); });
+    app.Recharger(Form20::CodeFenetre);
+    app.FinEvenement();
+    auto& f = *app.Trouver<Form20>(Form20::CodeFenetre);
+    const int colonne = ColonneResultat(1);
+    // The window's load published the pages; the first entry saves every file.
+    f.MSFlexGrid1.UtilisateurCliqueCellule(1, colonne);
+    f.Text1.UtilisateurSaisit("2");
+    Mesurer(state, m.NomTournoi, [&](bool gain) {
+        f.MSFlexGrid1.UtilisateurCliqueCellule(1, colonne);
+        f.Text1.UtilisateurSaisit(gain ? "2" : "1");
+        // A failed save is told in a box.
+        return services.messages == 0;
+    });
+}
+
+void BM_SauvegardeSuisseDe50(benchmark::State& state) { ComparerSuisse(state, 50); }
+BENCHMARK(BM_SauvegardeSuisseDe50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
