@@ -5,11 +5,30 @@
 
 #include "common/Texte.h"
 
-double NombreCellule(const std::string& cellule) { return ValeurNumerique(cellule); }
+namespace {
+// The shape the windows store, blanks then one digit (and the forfeit letter
+// for NombreCellule), read at once: the standings read every cell of a
+// series at every save. -1 for any other text.
+int ChiffreSeul(const std::string& cellule, bool lettre) {
+    const std::size_t i = cellule.find_first_not_of(' ');
+    if (i == std::string::npos) return -1;
+    const char c = cellule[i];
+    if (c < '0' || c > '9') return -1;
+    if (i + 1 == cellule.size() || (lettre && i + 2 == cellule.size() && cellule[i + 1] == 'F')) return c - '0';
+    return -1;
+}
+}  // namespace
 
-bool CelluleVide(const std::string& cellule) { return SansBlancs(cellule).empty(); }
+double NombreCellule(const std::string& cellule) {
+    if (CelluleVide(cellule)) return 0;
+    if (const int chiffre = ChiffreSeul(cellule, true); chiffre >= 0) return chiffre;
+    return ValeurNumerique(cellule);
+}
+
+bool CelluleVide(const std::string& cellule) { return cellule.find_first_not_of(' ') == std::string::npos; }
 
 bool CelluleEgale(const std::string& cellule, double nombre) {
+    if (const int chiffre = ChiffreSeul(cellule, false); chiffre >= 0) return chiffre == nombre;
     const std::string t = SansBlancs(cellule);
     if (t.empty()) return false;
     double v = 0;
