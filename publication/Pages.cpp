@@ -1,5 +1,9 @@
 #include "publication/Pages.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "common/Indice.h"
 #include "publication/Html.h"
 
 namespace {
@@ -33,6 +37,15 @@ std::string Joueur(int numero, const std::string& nom) {
 std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
     std::string corps = Entete(m, s.nom + " — Rondes et résultats", date, true);
     int ronde = 0;
+    // Each player's cell made once: he plays every round.
+    std::vector<std::string> joueurs(static_cast<std::size_t>(std::max(s.taille, 0)) + 1);
+    const auto joueur = [&joueurs, &corps](int numero, const std::string& nom) {
+        if (numero < 1 || Ix(numero) >= joueurs.size()) return AjouterJoueur(corps, numero, nom);
+        std::string& cellule = joueurs[Ix(numero)];
+        if (cellule.empty()) AjouterJoueur(cellule, numero, nom);
+        corps += cellule;
+    };
+    corps.reserve(corps.size() + 160 * static_cast<std::size_t>(std::max(s.taille, 0)) * static_cast<std::size_t>(std::max(s.taille, 0)) / 2);
     const int parties = ParcourirRondes(m, s, [&](const PartiePubliee& p) {
         if (p.ronde != ronde) {
             if (ronde != 0) corps += "</tbody></table></div>\n";
@@ -45,7 +58,7 @@ std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std:
         corps += "<tr><td class=\"n\">";
         corps += std::to_string(p.planche);
         corps += "</td><td>";
-        AjouterJoueur(corps, p.blancs, p.nomBlancs);
+        joueur(p.blancs, p.nomBlancs);
         corps += "</td><td class=\"res\">";
         if (!p.resultatBlancs.empty() || !p.resultatNoirs.empty()) {
             AjouterHtml(corps, p.resultatBlancs);
@@ -53,7 +66,7 @@ std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std:
             AjouterHtml(corps, p.resultatNoirs);
         }
         corps += "</td><td>";
-        AjouterJoueur(corps, p.noirs, p.nomNoirs);
+        joueur(p.noirs, p.nomNoirs);
         corps += "</td></tr>\n";
     });
     if (ronde != 0) corps += "</tbody></table></div>\n";
