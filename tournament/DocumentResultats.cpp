@@ -1,5 +1,6 @@
 #include "tournament/DocumentResultats.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/Document.h"
@@ -48,18 +49,22 @@ bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& no
                              std::size_t nombre, const std::function<void(std::size_t, std::string&)>& suivant) {
     // Every record of the document's first ones is written: only what lies
     // beyond them is read back, to be kept.
-    auto doc = DocumentEnregistrements::Existant(dossier, nom, (tete.size() + nombre) * LongueurLigneResultats);
+    const std::size_t recouverts = (tete.size() + nombre) * LongueurLigneResultats;
+    const auto doc = DocumentEnregistrements::Existant(dossier, nom, recouverts);
     if (!doc) return false;
+    // Every record has the same length: they follow one another from the
+    // first byte, made in place, then comes what lay beyond them.
     std::string octets;
+    octets.reserve(std::max(recouverts, doc->Octets().size()));
     for (std::size_t k = 0; k < tete.size() + nombre; ++k) {
-        octets.clear();
         if (k < tete.size())
             Formater(octets, tete[k]);
         else
             suivant(k - tete.size(), octets);
-        if (!doc->Ecrire(k + 1, octets)) return false;
+        if (octets.size() != (k + 1) * LongueurLigneResultats) return false;
     }
-    return doc->Enregistrer(dossier, nom);
+    if (doc->Octets().size() > octets.size()) octets.append(doc->Octets(), octets.size());
+    return DocumentEnregistrements(std::move(octets)).Enregistrer(dossier, nom);
 }
 
 LigneResultats EnteteDocumentResultats(const std::string& nomTournoi, const std::string& date) {

@@ -40,8 +40,9 @@ void AjouterLigneResultats(std::string& octets, std::string_view ronde, std::str
 bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes);
 // The same for the document `nom` of a folder already open.
 bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& lignes);
-// The same with `nombre` records after `tete`, record i (from 0) appended to
-// its empty bytes by `suivant`: a caller makes them in place.
+// The same with `nombre` records after `tete`, record i (from 0) appended by
+// `suivant` to the bytes made so far (with AjouterLigneResultats): a caller
+// makes them in place. False as well when a record is not of 77 bytes.
 bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& tete,
                              std::size_t nombre, const std::function<void(std::size_t, std::string&)>& suivant);
 
