@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/DossierOuvert.h"
@@ -44,14 +45,12 @@ std::string CleSansAccents(std::string_view minuscules) {
 void TrierCommeUneListe(std::vector<std::string>& noms) {
     struct Cle {
         std::string sansAccents, minuscules;  // minuscules empty when it is sansAccents
-        std::size_t indice;
         bool ascii;
         const std::string& Minuscules() const { return ascii ? sansAccents : minuscules; }
     };
     std::vector<Cle> cles;
     cles.reserve(noms.size());
-    for (std::size_t i = 0; i < noms.size(); ++i) {
-        const std::string& nom = noms[i];
+    for (const std::string& nom : noms) {
         std::string bas(nom.size(), '\0');
         bool ascii = true;
         for (std::size_t k = 0; k < nom.size() && ascii; ++k) {
@@ -60,22 +59,27 @@ void TrierCommeUneListe(std::vector<std::string>& noms) {
             bas[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
         }
         if (ascii) {
-            cles.push_back({std::move(bas), {}, i, true});
+            cles.push_back({std::move(bas), {}, true});
             continue;
         }
         std::string minuscules = Minuscules(nom);
         std::string sansAccents = CleSansAccents(minuscules);
-        cles.push_back({std::move(sansAccents), std::move(minuscules), i, false});
+        cles.push_back({std::move(sansAccents), std::move(minuscules), false});
     }
-    std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+    // The places sorted, not the keys: a swap moves one number.
+    std::vector<std::uint32_t> ordre(noms.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
+    std::sort(ordre.begin(), ordre.end(), [&](std::uint32_t i, std::uint32_t j) {
+        const Cle& a = cles[i];
+        const Cle& b = cles[j];
         if (const int c = a.sansAccents.compare(b.sansAccents); c != 0) return c < 0;
         if (!(a.ascii && b.ascii))
             if (const int c = a.Minuscules().compare(b.Minuscules()); c != 0) return c < 0;
-        return noms[a.indice] < noms[b.indice];
+        return noms[i] < noms[j];
     });
     std::vector<std::string> tries;
     tries.reserve(noms.size());
-    for (const Cle& c : cles) tries.push_back(std::move(noms[c.indice]));
+    for (const std::uint32_t i : ordre) tries.push_back(std::move(noms[i]));
     noms = std::move(tries);
 }
 
