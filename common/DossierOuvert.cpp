@@ -175,6 +175,22 @@ std::optional<std::string> DossierOuvert::Lire(const std::string& nom, std::size
     return contenu;
 }
 
+std::optional<std::string> DossierOuvert::LireFichierListe(const std::string& nom, std::size_t limite) const {
+    constexpr std::size_t kLectureUnique = 64 * 1024;
+    if (limite > kLectureUnique) return Lire(nom, limite);
+    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) return std::nullopt;
+    const int fd = ::openat(fd_, nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return std::nullopt;
+    // One byte more than allowed: a plain file that gives fewer is read whole.
+    char tampon[kLectureUnique + 1];
+    ssize_t n;
+    do n = ::read(fd, tampon, limite + 1);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n < 0 || static_cast<std::size_t>(n) > limite) return std::nullopt;
+    return std::string(tampon, static_cast<std::size_t>(n));
+}
+
 int DossierOuvert::CreerTemporaire(const std::string& nom, std::string& temporaire) const {
     if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) return -1;
     // A link planted in the tournament tree is never written through.

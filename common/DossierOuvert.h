@@ -34,6 +34,12 @@ public:
     // nullopt for anything else. `suivreLien` only outside the tournament tree.
     std::optional<std::string> Lire(const std::string& nom, std::size_t limite = std::string::npos,
                                     bool suivreLien = false) const;
+    // The same for a name that FichiersSimples gave, of at most 64 KiB, in
+    // one read and without asking the file's type again: below the folder
+    // opened without following a link, only a pipe or a folder could have
+    // taken its place since (a device needs the administrator), and neither
+    // blocks nor gives more than such a name could have held.
+    std::optional<std::string> LireFichierListe(const std::string& nom, std::size_t limite) const;
     // The durable rewrite of the file of that name: a hidden temporary file,
     // flushed, renamed over the old one, the folder flushed. Refused over a
     // link of the tournament tree.

@@ -27,7 +27,7 @@ std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier) {
 }
 
 std::optional<FicheJoueur> LireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom) {
-    const auto octets = tournoi.Lire(nom, kTailleMaximaleFiche);
+    const auto octets = tournoi.LireFichierListe(nom, kTailleMaximaleFiche);
     if (!octets) return std::nullopt;
     return FicheDepuisOctets(*octets);
 }

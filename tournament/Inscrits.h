@@ -29,7 +29,8 @@ fs::path CheminFicheJoueur(const std::string& nomTournoi, const std::string& nom
 // organiser's notes, a photo) is neither listed, nor ranked, nor rewritten,
 // nor deleted. nullopt for such a file, or one that cannot be read.
 std::optional<FicheJoueur> LireFicheJoueur(const fs::path& fichier);
-// The same for the file of that name in the tournament folder opened once.
+// The same for a file of the tournament folder opened once, by the name its
+// listing (Fichiers) gave.
 std::optional<FicheJoueur> LireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom);
 // The same rule on the bytes of such a file.
 std::optional<FicheJoueur> FicheDepuisOctets(std::string_view octets);

@@ -1,5 +1,6 @@
 // A folder opened once and its files reached relative to it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +55,32 @@ TEST(DossierOuvert, NomsSansCasseEtFichiersSimples) {
     EXPECT_EQ(ouvert.Lire("Lien"), std::nullopt);
     EXPECT_FALSE(ouvert.Ecrire("Lien", "x"));
     EXPECT_EQ(LireFichierEntier(d / "Martin"), "Martin");
+}
+
+// A listed name read in one read: what stood in the place of a listed file
+// since (a link, a pipe without a writer, a folder) gives no bytes and never
+// blocks; a file past the bound is refused.
+TEST(DossierOuvert, FichierListeLuDUnCoup) {
+    DossierTemporaire dossier;
+    const fs::path d = dossier.Tournois() / "Open";
+    fs::create_directories(d);
+    ASSERT_TRUE(EcrireFichierEntier(d / "Dupont", "1,\"Dupont\"\r\n"));
+    ASSERT_TRUE(EcrireFichierEntier(d / "Vide", ""));
+    ASSERT_TRUE(EcrireFichierEntier(d / "Grand", std::string(70000, 'x')));
+    ASSERT_TRUE(EcrireFichierEntier(d / "Borne", std::string(100, 'x')));
+    fs::create_symlink(d / "Dupont", d / "Lien");
+    ASSERT_EQ(::mkfifo((d / "Tube").c_str(), 0600), 0);
+    fs::create_directory(d / "Dossier");
+    const DossierOuvert ouvert(d);
+    EXPECT_EQ(ouvert.LireFichierListe("Dupont", 64 * 1024), "1,\"Dupont\"\r\n");
+    EXPECT_EQ(ouvert.LireFichierListe("Vide", 64 * 1024), "");
+    EXPECT_EQ(ouvert.LireFichierListe("Borne", 100), std::string(100, 'x'));
+    EXPECT_EQ(ouvert.LireFichierListe("Borne", 99), std::nullopt);
+    EXPECT_EQ(ouvert.LireFichierListe("Grand", 64 * 1024), std::nullopt);
+    EXPECT_EQ(ouvert.LireFichierListe("Grand", 100000), std::string(70000, 'x'));
+    for (const char* nom : {"Lien", "Dossier", "Absent", "..", "a/b"})
+        EXPECT_EQ(ouvert.LireFichierListe(nom, 64 * 1024), std::nullopt) << nom;
+    EXPECT_EQ(ouvert.LireFichierListe("Tube", 64 * 1024).value_or(""), "");
 }
 
 // Temporaries made in a burst, for the same file, all take names of their own.
