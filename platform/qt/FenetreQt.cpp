@@ -88,6 +88,7 @@ void FenetreQt::CreerVues() {
     bool nouvelles = false;
     for (Controle* c : modele_->Controles()) {
         if (vues_.count(c)) continue;
+        if (c->Conteneur() && !c->Conteneur()->Visible) continue;
         nouvelles = true;
         // A frame holds its controls: it is made before them.
         QWidget* parent = this;
@@ -172,7 +173,7 @@ void FenetreQt::Synchroniser(const Echelle& e) {
     if (windowTitle() != titre) setWindowTitle(titre);
     CreerVues();
     for (auto& [c, v] : vues_)
-        if (v.widget) SynchroniserVue(*c, *v.widget, v.etat, e);
+        if (v.widget && (!c->Conteneur() || c->Conteneur()->Visible)) SynchroniserVue(*c, *v.widget, v.etat, e);
 
     if (modele_->RevisionAvis() != revisionAvis_) MontrerAvis();
 
@@ -313,7 +314,7 @@ bool FenetreQt::eventFilter(QObject* objet, QEvent* e) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return Souris(c, objet, *static_cast<QMouseEvent*>(e));
     case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason && c->Parent().App().Focus() != c)
             Livrer([c] { c->Parent().App().DonnerFocus(c); });
         return false;
     default: return false;

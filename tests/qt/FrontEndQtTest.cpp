@@ -240,6 +240,30 @@ TEST_F(FrontEndQtTest, WidgetsPlacesEnPixels) {
     EXPECT_EQ(label->x(), Pixels(3000, 0, 0, 0).x());
 }
 
+// A hidden frame's controls get their widgets when the frame shows, placed
+// and written as the model has them then, and taking the clicks.
+TEST_F(FrontEndQtTest, UnCadreCacheFaitSesControlesQuandIlSeMontre) {
+    auto& f = static_cast<FenetreEssai&>(app.Montrer(FenetreEssai::Code));
+    f.Frame1.Visible = false;
+    frontEnd = std::make_unique<FrontEndQt>(app);
+    QGroupBox* cadre = Vue<QGroupBox>(f.Frame1);
+    ASSERT_TRUE(cadre);
+    EXPECT_TRUE(cadre->isHidden());
+    EXPECT_EQ(frontEnd->WidgetDe(f.Command2), nullptr);
+
+    f.Command2.Caption = "Valider";
+    f.Frame1.Visible = true;
+    frontEnd->Synchroniser();
+    QPushButton* bouton = Vue<QPushButton>(f.Command2);
+    ASSERT_TRUE(bouton);
+    EXPECT_EQ(bouton->parentWidget(), cadre);
+    EXPECT_TRUE(bouton->isVisible());
+    EXPECT_EQ(bouton->text(), QStringLiteral("Valider"));
+    EXPECT_EQ(bouton->geometry(), Pixels(300, 450, 1500, 450));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(app.Chargee(FenetreEssai::Code), nullptr);
+}
+
 TEST_F(FrontEndQtTest, ClicSurUnBoutonChangeLeLibelle) {
     FenetreEssai& f = Montrer();
     QPushButton* bouton = Vue<QPushButton>(f.Command1);
