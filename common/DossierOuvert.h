@@ -35,10 +35,10 @@ public:
     std::optional<std::string> Lire(const std::string& nom, std::size_t limite = std::string::npos,
                                     bool suivreLien = false) const;
     // The same for a name that FichiersSimples gave, of at most 64 KiB, in
-    // one read and without asking the file's type again: below the folder
-    // opened without following a link, only a pipe or a folder could have
-    // taken its place since (a device needs the administrator), and neither
-    // blocks nor gives more than such a name could have held.
+    // one read and without asking the file's type again: only a pipe or a
+    // folder could have taken its place since (a link is not followed, a
+    // device needs the administrator); a folder reads as nothing, and a pipe
+    // never blocks nor gives more than `limite` bytes.
     std::optional<std::string> LireFichierListe(const std::string& nom, std::size_t limite) const;
     // The durable rewrite of the file of that name: a hidden temporary file,
     // flushed, renamed over the old one, the folder flushed. Refused over a
