@@ -8,15 +8,6 @@
 #include "tournament/DocumentResultats.h"
 #include "tournament/DonneesTournoi.h"
 
-DossierOuvert OuvrirDonnees(const std::string& nomTournoi) {
-    // Made when missing; at every key it is there (a link in its place is
-    // refused by each write all the same).
-    const fs::path donnees = DossierDonnees(nomTournoi);
-    DossierOuvert dossier(donnees);
-    if (dossier.Valide() || !CreerDossier(donnees)) return dossier;
-    return DossierOuvert(donnees);
-}
-
 BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, int serie, int n, int lignesGrille,
                                               const std::string& date,
                                               const std::function<bool()>& accepterEcrasement) {

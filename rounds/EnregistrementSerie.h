@@ -32,9 +32,6 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, i
 BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, const DossierOuvert& donnees, MSFlexGrid& g, int serie,
                                               int n, int lignesGrille, const std::string& date,
                                               const std::function<bool()>& accepterEcrasement);
-// The tournament's "Données", made when missing, opened for a save and what
-// follows it (the pages); not Valide() when it cannot be.
-DossierOuvert OuvrirDonnees(const std::string& nomTournoi);
 
 // "RESULTATS de la Série" & serie & ".Doc": the head records, then one record
 // per grid row 1 .. lignesGrille - 1 (round heading after a CR, White cut to

@@ -1,5 +1,6 @@
 #include "swiss/DocumentSuisse.h"
 
+#include "common/Dossiers.h"
 #include "common/Texte.h"
 #include "swiss/GrilleSuisse.h"
 #include "tournament/CelluleResultat.h"
@@ -12,10 +13,14 @@ std::string Etiquette(int p, const std::string& nom) {
 }  // namespace
 
 bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
+    return EcrireResultatsSuisse(m, DossierOuvert(DossierDonnees(m.NomTournoi)), g, date);
+}
+
+bool EcrireResultatsSuisse(const ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& g,
+                           const std::string& date) {
     const int s = m.SerieCourante;
     if (s < 0 || s > 12) return false;
     const std::string titre = (m.NombreSeries == 1 || s == 0) ? "    Série unique    " : "   " + std::to_string(s) + "éme série   ";
-    const auto document = CheminDocumentResultats(m.NomTournoi, s, ".doc");
     std::vector<LigneResultats> lignes{{"", m.NomTournoi, "", "", date + "\r"},
                                        {"\r ", titre, "", "", "Système Suisse ! \r\r"}};
     const auto& serie = m.TableResultats[static_cast<std::size_t>(s)];
@@ -42,5 +47,5 @@ bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& g, const st
         if (ronde < m.RondeCourante) lignes.push_back({"", "", " ", "", " \r\r"});
     }
     // Written whole: a crash never leaves part of the new document over the old.
-    return EcrireDocumentResultats(document, lignes);
+    return EcrireDocumentResultats(donnees, donnees.TrouverSansCasse(NomDocumentResultats(s, ".doc")), lignes);
 }

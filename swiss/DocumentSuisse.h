@@ -4,6 +4,7 @@
 // record per game, a separator record between two rounds.
 #include <string>
 
+#include "common/DossierOuvert.h"
 #include "common/Module.h"
 #include "platform/Grille.h"
 
@@ -11,3 +12,6 @@
 // from the grid first). Written whole; false when it could not be, the old
 // document then as it was.
 bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
+// The same in the tournament's "Données" already open.
+bool EcrireResultatsSuisse(const ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& grille,
+                           const std::string& date);

@@ -381,12 +381,14 @@ bool Form20::Enregistrer(Occasion occasion) {
         return false;
     }
     const int ligne = MSFlexGrid1.Row(), colonne = MSFlexGrid1.Col();
+    // Opened once for the files and the pages.
+    const DossierOuvert donnees = OuvrirDonnees(m_.NomTournoi);
     bool document = true;
     if (saisie) {
         ReconstruireResultatsSuisse(m_, MSFlexGrid1);
-        document = EcrireResultatsSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
+        document = EcrireResultatsSuisse(m_, donnees, MSFlexGrid1, Svc().DateDuJour());
     }
-    const auto issue = EnregistrerGrilleSuisse(m_, MSFlexGrid1, [this, saisie] {
+    const auto issue = EnregistrerGrilleSuisse(m_, donnees, MSFlexGrid1, [this, saisie] {
         if (saisie && ecrasementRefuse_) return false;
         ecrasementRefuse_ =
             Svc().MsgBox(Message("Le fichier \"Résultats\" du tournoi ne peut être lu : il contient peut-être des "
@@ -414,7 +416,7 @@ bool Form20::Enregistrer(Occasion occasion) {
     else if (dire && issue == IssueEnregistrementSuisse::Enregistre && !document)
         SignalerDocument();
     if (issue != IssueEnregistrementSuisse::Enregistre) return false;
-    PublierSerieSuisse(m_, MSFlexGrid1, Svc().DateDuJour());
+    PublierSerieSuisse(donnees, m_, MSFlexGrid1, Svc().DateDuJour());
     return absences;
 }
 

@@ -111,10 +111,14 @@ bool RemplirGrille(const ModulePartage& m, MSFlexGrid& g, const std::vector<std:
 
 IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const MSFlexGrid& g,
                                                   const std::function<bool()>& accepterEcrasement) {
+    return EnregistrerGrilleSuisse(m, OuvrirDonnees(m.NomTournoi), g, accepterEcrasement);
+}
+
+IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& g,
+                                                  const std::function<bool()>& accepterEcrasement) {
     ReconstruireResultatsSuisse(m, g);
-    CreerDossier(DossierDonnees(m.NomTournoi));
-    if (!EcrireGrilleSuisse(m.NomTournoi, CellulesGrille(m, g))) return IssueEnregistrementSuisse::EchecGrille;
-    switch (EnregistrerResultats(m, accepterEcrasement)) {
+    if (!EcrireGrilleSuisse(donnees, CellulesGrille(m, g))) return IssueEnregistrementSuisse::EchecGrille;
+    switch (EnregistrerResultats(m, donnees, accepterEcrasement)) {
         case EcritureResultats::Ecrit: return IssueEnregistrementSuisse::Enregistre;
         case EcritureResultats::Refuse: return IssueEnregistrementSuisse::ResultatsGardes;
         case EcritureResultats::Echec: break;

@@ -66,3 +66,6 @@ enum class IssueEnregistrementSuisse { Enregistre, EchecGrille, EchecResultats, 
 // accepterEcrasement is asked when the "Résultats" there cannot be read.
 IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const MSFlexGrid& grille,
                                                   const std::function<bool()>& accepterEcrasement);
+// The same in the tournament's "Données" already open (see OuvrirDonnees).
+IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& grille,
+                                                  const std::function<bool()>& accepterEcrasement);

@@ -38,3 +38,7 @@ bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& g, const std::string&
 bool PublierSerieSuisse(ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
     return PublierSerie(m, m.SerieSuisse, RondeSuisseAPublier(m, g), date);
 }
+
+bool PublierSerieSuisse(const DossierOuvert& donnees, ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
+    return PublierSerie(OuvrirPublication(donnees), m, m.SerieSuisse, RondeSuisseAPublier(m, g), date);
+}

@@ -3,6 +3,7 @@
 // its grid in the order of the printed pairings, and the rewrite of the pages.
 #include <string>
 
+#include "common/DossierOuvert.h"
 #include "common/Module.h"
 #include "platform/Grille.h"
 #include "publication/Pages.h"
@@ -14,3 +15,5 @@ bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& grille, const std::st
 // After a save of the Swiss window: the Swiss series' pages alone (its
 // pairings with the grid's current round, its standings), see PublierSerie.
 bool PublierSerieSuisse(ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
+// The same in the tournament's "Données" already open.
+bool PublierSerieSuisse(const DossierOuvert& donnees, ModulePartage& m, const MSFlexGrid& grille, const std::string& date);

@@ -50,6 +50,15 @@ bool MemeItem(const Valeur& a, const Valeur& b) {
 }
 }  // namespace
 
+DossierOuvert OuvrirDonnees(const std::string& nomTournoi) {
+    // Made when missing; at every key it is there (a link in its place is
+    // refused by each write all the same).
+    const fs::path donnees = DossierDonnees(nomTournoi);
+    DossierOuvert dossier(donnees);
+    if (dossier.Valide() || !CreerDossier(donnees)) return dossier;
+    return DossierOuvert(donnees);
+}
+
 bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500) {
     return EcrireMemoires(DossierOuvert(DossierDonnees(nomTournoi)), table, item500);
 }

@@ -6,7 +6,11 @@
 
 #include "common/Module.h"
 
-class DossierOuvert;
+#include "common/DossierOuvert.h"
+
+// The tournament's "Données", made when missing, opened once for a save and
+// what follows it (the pages); not Valide() when it cannot be.
+DossierOuvert OuvrirDonnees(const std::string& nomTournoi);
 
 // Item 500 of the player table holds no text at all (a stored 0 is not empty).
 bool ItemVide(const Valeur& v);

@@ -1,5 +1,6 @@
 #include "tournament/FichierGrille.h"
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierSequentiel.h"
 
@@ -12,8 +13,18 @@ std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomT
     return cellules;
 }
 
-bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules) {
+namespace {
+RedactionSequentielle Redaction(const std::vector<std::string>& cellules) {
     RedactionSequentielle redaction(cellules.size() * 12);
     for (const auto& c : cellules) redaction.LigneTexte(c);
-    return redaction.Ecrire(FichierDonnees(nomTournoi, "Grille"));
+    return redaction;
+}
+}  // namespace
+
+bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules) {
+    return Redaction(cellules).Ecrire(FichierDonnees(nomTournoi, "Grille"));
+}
+
+bool EcrireGrilleSuisse(const DossierOuvert& donnees, const std::vector<std::string>& cellules) {
+    return Redaction(cellules).Ecrire(donnees, donnees.TrouverSansCasse("Grille"));
 }
