@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "common/Texte.h"
 #include "tournament/Absences.h"
@@ -169,8 +170,11 @@ int CompterRondesJouees(const ResultatsSerie& r, int joueurs, const std::array<i
     int rondes = 0;
     for (int i = 1; i <= joueurs; ++i) {
         int parties = sansPartie ? (*sansPartie)[Ix(i)] : 0;
-        for (int j = 1; j <= joueurs; ++j)
+        for (int j = 1; j <= joueurs; ++j) {
+            // A game not played has two empty cells: nothing to read.
+            if (r[Ix(i)][Ix(j)].empty() && r[Ix(j)][Ix(i)].empty()) continue;
             if (Nombre(r, j, i) + Nombre(r, i, j) == 2) ++parties;
+        }
         rondes = std::max(rondes, parties);
     }
     return rondes;
@@ -219,6 +223,7 @@ void CompterPoints(const EntreesClassement& e, TablesClassement& t) {
         int victoires = 0;
         for (int j = 1; j <= se.n; ++j) {
             const std::string& c = e.R(i, j);
+            if (c.empty()) continue;  // no points, no win
             total += EnCentiemes(PointsCellule(c, se.troisPoints, se.suisse));
             if (NombreCellule(c) >= 2) ++victoires;
         }
@@ -237,6 +242,7 @@ void CompterSonnebornBerger(const EntreesClassement& e, TablesClassement& t) {
         Centiemes sb = 0;
         for (int j = 1; j <= e.serie.n; ++j) {
             const std::string& c = e.R(i, j);
+            if (c.empty()) continue;
             const Centiemes total = EnCentiemes(t.TotalPoints[Ix(j)]);
             if (CelluleEgale(c, 2)) sb += 2 * total;
             else if (CelluleEgale(c, 1)) sb += total;
@@ -250,11 +256,14 @@ namespace {
 void CompterSolkoff(const EntreesClassement& e, const Nombres& nombre, TablesClassement& t) {
     constexpr Centiemes Aucun = 100 * 100;  // the value taken when no opponent is left
     const int n = e.serie.n;
-    const auto adversaires = [&](int i, int j) { return nombre(i, j) != 0 || nombre(j, i) != 0; };
+    std::array<int, 51> adversaires{};  // player i's opponents, in number order
     for (int i = 1; i <= n; ++i) {
+        int nombreAdversaires = 0;
+        for (int j = 1; j <= n; ++j)
+            if (nombre(i, j) != 0 || nombre(j, i) != 0) adversaires[Ix(nombreAdversaires++)] = j;
+        const auto opposes = std::span<const int>(adversaires.data(), Ix(nombreAdversaires));
         Centiemes solkoff = 0, haut = 0, bas = Aucun;
-        for (int j = 1; j <= n; ++j) {
-            if (!adversaires(i, j)) continue;
+        for (const int j : opposes) {
             const Centiemes v = EnCentiemes(t.TotalPoints[Ix(j)]);
             solkoff += v;
             if (v > haut) haut = v;
@@ -271,8 +280,8 @@ void CompterSolkoff(const EntreesClassement& e, const Nombres& nombre, TablesCla
             for (int passe = 1; passe <= k; ++passe) {
                 Centiemes minimum = Aucun;
                 int trouve = 0;
-                for (int j = 1; j <= n; ++j) {
-                    if (pris[Ix(j)] || !adversaires(i, j)) continue;
+                for (const int j : opposes) {
+                    if (pris[Ix(j)]) continue;
                     const Centiemes v = EnCentiemes(t.TotalPoints[Ix(j)]);
                     if (v < minimum) minimum = v, trouve = j;
                 }

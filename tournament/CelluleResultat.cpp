@@ -28,6 +28,7 @@ double NombreCellule(const std::string& cellule) {
 bool CelluleVide(const std::string& cellule) { return cellule.find_first_not_of(' ') == std::string::npos; }
 
 bool CelluleEgale(const std::string& cellule, double nombre) {
+    if (CelluleVide(cellule)) return false;
     if (const int chiffre = ChiffreSeul(cellule, false); chiffre >= 0) return chiffre == nombre;
     const std::string t = SansBlancs(cellule);
     if (t.empty()) return false;
