@@ -397,7 +397,7 @@ bool Form20::Enregistrer(Occasion occasion) {
         return !ecrasementRefuse_;
     });
     // The withdrawals, absences and exempt rounds go with the grid.
-    const bool absences = issue != IssueEnregistrementSuisse::Enregistre || EcrireAbsences(m_.NomTournoi, m_.Absences);
+    const bool absences = issue != IssueEnregistrementSuisse::Enregistre || EcrireAbsences(donnees, m_.Absences);
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);

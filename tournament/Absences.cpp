@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/FichierSequentiel.h"
 
@@ -62,15 +63,30 @@ IssueLectureAbsences LireAbsences(const std::string& nomTournoi, std::vector<Abs
     return IssueLectureAbsences::Lue;
 }
 
-bool EcrireAbsences(const std::string& nomTournoi, const std::vector<AbsenceJoueur>& absences) {
-    const auto fichier = FichierDonnees(nomTournoi, NomFichier);
-    std::error_code ec;
-    if (absences.empty() && !std::filesystem::exists(fichier, ec)) return true;
+namespace {
+std::vector<LigneSequentielle> Lignes(const std::vector<AbsenceJoueur>& absences) {
     std::vector<LigneSequentielle> lignes{{Valeur::DeTexte(EnteteAbsences), Valeur::DeNombre(Version)}};
     for (const auto& x : absences)
         lignes.push_back({Valeur::DeTexte(std::string(1, static_cast<char>(x.genre))), Valeur::DeNombre(x.serie),
                           Valeur::DeNombre(x.joueur), Valeur::DeNombre(x.ronde)});
-    return EcrireLignes(fichier, lignes);
+    return lignes;
+}
+}  // namespace
+
+bool EcrireAbsences(const std::string& nomTournoi, const std::vector<AbsenceJoueur>& absences) {
+    const auto fichier = FichierDonnees(nomTournoi, NomFichier);
+    std::error_code ec;
+    if (absences.empty() && !std::filesystem::exists(fichier, ec)) return true;
+    return EcrireLignes(fichier, Lignes(absences));
+}
+
+bool EcrireAbsences(const DossierOuvert& donnees, const std::vector<AbsenceJoueur>& absences) {
+    // The folder's listing, made once per save, says whether a file of that
+    // name is there, whatever its letter case.
+    const std::optional<std::string> nom = donnees.EntreeSansCasse(NomFichier);
+    std::error_code ec;
+    if (absences.empty() && (!nom || !std::filesystem::exists(donnees.Chemin() / *nom, ec))) return true;
+    return EcrireLignes(donnees.Chemin() / nom.value_or(NomFichier), Lignes(absences));
 }
 
 int RondeAbandon(const std::vector<AbsenceJoueur>& a, int serie, int joueur) {

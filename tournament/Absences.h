@@ -10,6 +10,8 @@
 
 #include "common/Module.h"
 
+class DossierOuvert;
+
 enum class IssueLectureAbsences {
     SansFichier,  // no file: nobody is withdrawn or absent
     Lue,
@@ -20,6 +22,8 @@ enum class IssueLectureAbsences {
 IssueLectureAbsences LireAbsences(const std::string& nomTournoi, std::vector<AbsenceJoueur>& absences);
 // Rewrites the file whole; with no record and no file, writes nothing.
 bool EcrireAbsences(const std::string& nomTournoi, const std::vector<AbsenceJoueur>& absences);
+// The same in the tournament's "Données" already open.
+bool EcrireAbsences(const DossierOuvert& donnees, const std::vector<AbsenceJoueur>& absences);
 // The first line of the file, which tells it from any other.
 inline constexpr const char* EnteteAbsences = "Abandons et absences";
 
