@@ -24,12 +24,14 @@ DossierOuvert OuvrirPublication(const std::string& nomTournoi) {
     return OuvrirPublication(ouvert);
 }
 
-// Each page rewritten whole; with `comparer`, only those whose bytes are not
-// there already.
-bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages, bool comparer) {
+// Each page rewritten whole, but for those among `presents` (the plain files
+// of the folder) whose bytes are there already.
+bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages,
+                 const std::vector<std::string>& presents) {
     bool ecrit = true;
     for (const PagePubliee& page : pages) {
-        if (comparer && dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
+        const bool present = std::find(presents.begin(), presents.end(), page.fichier) != presents.end();
+        if (present && dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
         ecrit = dossier.Ecrire(page.fichier, page.contenu) && ecrit;
     }
     return ecrit;
@@ -41,14 +43,19 @@ bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::opti
     std::string pageSuisse;
     for (const SeriePubliee& s : SeriesPubliees(m))
         if (s.genre == GenreSerie::Suisse) pageSuisse = NomPageAppariements(s.serie);
-    std::error_code ec;
+    // The folder listed once: a page that is not there is written without a
+    // look, one that is there is compared first.
+    const std::vector<std::string> presents = dossier.FichiersSimples();
+    const auto present = [&presents](const std::string& nom) {
+        return std::find(presents.begin(), presents.end(), nom) != presents.end();
+    };
     // A Swiss series whose window has not paired a round yet still gets its page.
-    if (!r && !pageSuisse.empty() && !fs::is_regular_file(fs::symlink_status(dossier.Chemin() / pageSuisse, ec)))
-        r = RondeSuissePubliee{};
+    if (!r && !pageSuisse.empty() && !present(pageSuisse)) r = RondeSuissePubliee{};
 
     const std::vector<PagePubliee> pages = ComposerPages(m, r, date);
-    const bool ecrit = EcrirePages(dossier, pages, true);
-    for (const std::string& nom : Fichiers(dossier)) {
+    const bool ecrit = EcrirePages(dossier, pages, presents);
+    std::error_code ec;
+    for (const std::string& nom : presents) {
         if (!EstPageDeSerie(nom) || nom == pageSuisse) continue;
         const bool gardee = std::any_of(pages.begin(), pages.end(), [&](const PagePubliee& p) { return p.fichier == nom; });
         if (!gardee) fs::remove(dossier.Chemin() / nom, ec);
@@ -88,5 +95,5 @@ bool PublierSerie(const DossierOuvert& publication, ModulePartage& m, int serie,
     if (s == series.end() || publication.Lire(index.fichier, TaillePageMax) != index.contenu)
         return PublierTout(publication, m, ronde, date);
     // The save before changed them: written without a look at what is there.
-    return EcrirePages(publication, ComposerPagesSerie(m, *s, ronde, date), false);
+    return EcrirePages(publication, ComposerPagesSerie(m, *s, ronde, date), {});
 }
