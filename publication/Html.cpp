@@ -75,9 +75,12 @@ table{page-break-inside:auto}tr{page-break-inside:avoid}.large{overflow:visible}
 }  // namespace
 
 std::string PageHtml(std::string_view titre, std::string_view corps) {
-    std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    page += EchapperHtml(titre);
+    std::string page;
+    // Room for the whole page at once: no copy of it as it grows.
+    page.reserve(256 + 6 * titre.size() + Style.size() + corps.size());
+    page += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    AjouterHtml(page, titre);
     page += "</title>\n<style>";
     page += Style;
     page += "</style>\n</head>\n<body>\n";

@@ -108,11 +108,27 @@ std::string PageClassement(ModulePartage& m, const SeriePubliee& s, const std::s
     corps += "<div class=\"large\"><table><thead><tr><th class=\"n\">Rang</th><th class=\"n\">N°</th>"
              "<th>Nom et Prénom</th><th class=\"n cp\">CP</th><th class=\"n\">Total</th><th class=\"n\">" +
              E(c.enteteDepartage) + "</th></tr></thead><tbody>\n";
+    corps.reserve(corps.size() + 256 * c.lignes.size() + 64);
+    // Made in place: the page is written again after every entry.
     for (const LigneClassementPubliee& l : c.lignes) {
-        corps += "<tr><td class=\"n\">" + E(l.rang) + "</td><td class=\"n\">" + E(l.numero) + "</td><td>" + E(l.nom);
-        if (!l.club.empty()) corps += "<span class=\"club\">" + E(l.club) + "</span>";
-        corps += "</td><td class=\"n cp\">" + E(l.cp) + "</td><td class=\"n\">" + E(l.total) + "</td><td class=\"n\">" +
-                 E(l.departage) + "</td></tr>\n";
+        corps += "<tr><td class=\"n\">";
+        AjouterHtml(corps, l.rang);
+        corps += "</td><td class=\"n\">";
+        AjouterHtml(corps, l.numero);
+        corps += "</td><td>";
+        AjouterHtml(corps, l.nom);
+        if (!l.club.empty()) {
+            corps += "<span class=\"club\">";
+            AjouterHtml(corps, l.club);
+            corps += "</span>";
+        }
+        corps += "</td><td class=\"n cp\">";
+        AjouterHtml(corps, l.cp);
+        corps += "</td><td class=\"n\">";
+        AjouterHtml(corps, l.total);
+        corps += "</td><td class=\"n\">";
+        AjouterHtml(corps, l.departage);
+        corps += "</td></tr>\n";
     }
     corps += "</tbody></table></div>\n";
     return PageHtml(m.NomTournoi + " — " + s.nom + " — Classement", corps);
