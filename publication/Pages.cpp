@@ -18,6 +18,13 @@ std::string Entete(const ModulePartage& m, const std::string& sousTitre, const s
     return h + "</header>\n";
 }
 
+// Markup, a text escaped, then markup, appended to the page being made.
+void Ajouter(std::string& h, std::string_view avant, std::string_view texte, std::string_view apres = {}) {
+    h += avant;
+    AjouterHtml(h, texte);
+    h += apres;
+}
+
 void AjouterJoueur(std::string& h, int numero, std::string_view nom) {
     if (numero <= 0) {
         h += "<span class=\"vide\">—</span>";
@@ -37,15 +44,16 @@ std::string Joueur(int numero, const std::string& nom) {
 std::string PageRondes(const ModulePartage& m, const SeriePubliee& s, const std::string& date) {
     std::string corps = Entete(m, s.nom + " — Rondes et résultats", date, true);
     int ronde = 0;
+    const auto taille = static_cast<std::size_t>(std::max(s.taille, 0));
     // Each player's cell made once: he plays every round.
-    std::vector<std::string> joueurs(static_cast<std::size_t>(std::max(s.taille, 0)) + 1);
+    std::vector<std::string> joueurs(taille + 1);
     const auto joueur = [&joueurs, &corps](int numero, const std::string& nom) {
         if (numero < 1 || Ix(numero) >= joueurs.size()) return AjouterJoueur(corps, numero, nom);
         std::string& cellule = joueurs[Ix(numero)];
         if (cellule.empty()) AjouterJoueur(cellule, numero, nom);
         corps += cellule;
     };
-    corps.reserve(corps.size() + 160 * static_cast<std::size_t>(std::max(s.taille, 0)) * static_cast<std::size_t>(std::max(s.taille, 0)) / 2);
+    corps.reserve(corps.size() + 80 * taille * taille);
     const int parties = ParcourirRondes(m, s, [&](const PartiePubliee& p) {
         if (p.ronde != ronde) {
             if (ronde != 0) corps += "</tbody></table></div>\n";
@@ -111,24 +119,13 @@ std::string PageClassement(ModulePartage& m, const SeriePubliee& s, const std::s
     corps.reserve(corps.size() + 256 * c.lignes.size() + 64);
     // Made in place: the page is written again after every entry.
     for (const LigneClassementPubliee& l : c.lignes) {
-        corps += "<tr><td class=\"n\">";
-        AjouterHtml(corps, l.rang);
-        corps += "</td><td class=\"n\">";
-        AjouterHtml(corps, l.numero);
-        corps += "</td><td>";
-        AjouterHtml(corps, l.nom);
-        if (!l.club.empty()) {
-            corps += "<span class=\"club\">";
-            AjouterHtml(corps, l.club);
-            corps += "</span>";
-        }
-        corps += "</td><td class=\"n cp\">";
-        AjouterHtml(corps, l.cp);
-        corps += "</td><td class=\"n\">";
-        AjouterHtml(corps, l.total);
-        corps += "</td><td class=\"n\">";
-        AjouterHtml(corps, l.departage);
-        corps += "</td></tr>\n";
+        Ajouter(corps, "<tr><td class=\"n\">", l.rang);
+        Ajouter(corps, "</td><td class=\"n\">", l.numero);
+        Ajouter(corps, "</td><td>", l.nom);
+        if (!l.club.empty()) Ajouter(corps, "<span class=\"club\">", l.club, "</span>");
+        Ajouter(corps, "</td><td class=\"n cp\">", l.cp);
+        Ajouter(corps, "</td><td class=\"n\">", l.total);
+        Ajouter(corps, "</td><td class=\"n\">", l.departage, "</td></tr>\n");
     }
     corps += "</tbody></table></div>\n";
     return PageHtml(m.NomTournoi + " — " + s.nom + " — Classement", corps);

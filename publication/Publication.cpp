@@ -17,7 +17,7 @@ bool EstPageDeSerie(const std::string& nom) {
 
 // "Publication" opened once for the pages, made when missing (with
 // "Données"); not Valide() when it is a link, lies below one, or cannot be made.
-DossierOuvert OuvrirPublication(const std::string& nomTournoi) {
+DossierOuvert OuvrirPublicationDuTournoi(const std::string& nomTournoi) {
     const fs::path donnees = DossierDonnees(nomTournoi);
     DossierOuvert ouvert(donnees);
     if (!ouvert.Valide() && CreerDossier(donnees)) return OuvrirPublication(DossierOuvert(donnees));
@@ -75,13 +75,13 @@ std::filesystem::path DossierPublication(const std::string& nomTournoi) {
 
 bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
     if (m.NomTournoi.empty()) return false;
-    const DossierOuvert dossier = OuvrirPublication(m.NomTournoi);
+    const DossierOuvert dossier = OuvrirPublicationDuTournoi(m.NomTournoi);
     return dossier.Valide() && PublierTout(dossier, m, ronde, date);
 }
 
 bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
     if (m.NomTournoi.empty()) return false;
-    return PublierSerie(OuvrirPublication(m.NomTournoi), m, serie, ronde, date);
+    return PublierSerie(OuvrirPublicationDuTournoi(m.NomTournoi), m, serie, ronde, date);
 }
 
 bool PublierSerie(const DossierOuvert& publication, ModulePartage& m, int serie,
