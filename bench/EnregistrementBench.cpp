@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,10 +56,13 @@ public:
     GeometrieEcran EcranMaximise() override { return {19200, 14400, 19080, 13935}; }
 };
 
-// A program folder of its own for one benchmark, removed afterwards.
+// A program folder of its own for one benchmark, removed afterwards, and the
+// program folder of the benchmarks that follow given back to them (else they
+// would make theirs anew in this one, which nobody removes).
 class DossierBanc {
 public:
     DossierBanc() {
+        if (const char* avant = std::getenv("BREVALO_DOSSIER")) avant_ = avant;
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::random_device rd;
@@ -69,10 +73,15 @@ public:
     ~DossierBanc() {
         std::error_code ec;
         fs::remove_all(racine_, ec);
+        if (avant_) setenv("BREVALO_DOSSIER", avant_->c_str(), 1);
+        else unsetenv("BREVALO_DOSSIER");
     }
+    DossierBanc(const DossierBanc&) = delete;
+    DossierBanc& operator=(const DossierBanc&) = delete;
 
 private:
     fs::path racine_;
+    std::optional<std::string> avant_;
 };
 
 bool Flush(const fs::path& chemin, int drapeaux) {
