@@ -291,14 +291,21 @@ void RedactionSequentielle::LigneGardee(const Valeur& valeur, std::string_view c
 void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
     // Nearly every text of the result table is empty or a few plain letters
     // and digits: those are written in place, without a look at the code
-    // page or the quotes, into room made once for the lines of this span.
-    std::size_t place = 0;
-    for (const std::string& t : textes) place += t.size() + 5;
+    // page or the quotes. One pass over the texts: the room is guessed for
+    // short texts and grown only when a longer one needs it.
+    constexpr std::size_t PlaceCourte = 8;  // "" and CR LF, or a few letters
     const std::size_t debut = octets_.size();
-    octets_.resize(debut + place);
+    octets_.resize(debut + textes.size() * PlaceCourte);
     char* p = octets_.data() + debut;
+    char* fin = octets_.data() + octets_.size();
     for (std::size_t k = 0; k < textes.size(); ++k) {
         const std::string& t = textes[k];
+        if (static_cast<std::size_t>(fin - p) < t.size() + 5) {
+            const std::size_t ecrit = static_cast<std::size_t>(p - octets_.data());
+            octets_.resize(ecrit + t.size() + 5 + (textes.size() - k) * PlaceCourte);
+            p = octets_.data() + ecrit;
+            fin = octets_.data() + octets_.size();
+        }
         if (t.empty()) {
             std::memcpy(p, "\"\"\r\n", 4);
             p += 4;

@@ -89,9 +89,13 @@ TEST_F(FichierSequentiel, MilleTextesVides) {
 // The lines of a table of texts written at once are those of each text
 // written alone, whatever texts stand among plain ones.
 TEST_F(FichierSequentiel, LignesDUneTableCommeUneAUne) {
-    const std::vector<std::vector<std::string>> tables{
+    std::vector<std::vector<std::string>> tables{
         {}, {"", "", ""}, {"   2", "", "   0F"}, {"Zoé", "", "   1", "dit \"oui\"", "", "€", "x"}, {"\"", "", ""},
         {"", "Noël"}};
+    // Texts longer than the room guessed for short ones, many in a row.
+    std::vector<std::vector<std::string>> longues{std::vector<std::string>(300, "   0F"),
+                                                 {std::string(40, 'a'), "", std::string(700, 'b')}};
+    tables.insert(tables.end(), longues.begin(), longues.end());
     for (const auto& textes : tables) {
         RedactionSequentielle ensemble, une;
         ensemble.LignesTextes(textes);
