@@ -92,6 +92,12 @@ DossierOuvert::DossierOuvert(const fs::path& dossier) : chemin_(dossier) {
     fd_ = fd;
 }
 
+DossierOuvert DossierOuvert::RacineDesTournois() {
+    fs::path racine = DossierTournois();
+    const int fd = ::open(racine.c_str(), kDossier);
+    return DossierOuvert(fd, true, std::move(racine));
+}
+
 DossierOuvert::~DossierOuvert() {
     if (fd_ >= 0) ::close(fd_);
 }

@@ -23,6 +23,10 @@ public:
     DossierOuvert(const DossierOuvert&) = delete;
     DossierOuvert& operator=(const DossierOuvert&) = delete;
 
+    // The root of the tournament tree ("Tournois"), opened as the constructor
+    // opens it, its path looked up once.
+    static DossierOuvert RacineDesTournois();
+
     bool Valide() const { return fd_ >= 0; }
     // The sub-folder of that name, opened relative to this one (never through
     // a link of the tournament tree), made first when `creer` and missing;

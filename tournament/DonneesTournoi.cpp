@@ -51,6 +51,10 @@ bool MemeItem(const Valeur& a, const Valeur& b) {
 }  // namespace
 
 DossierOuvert OuvrirDonnees(const std::string& nomTournoi) {
+    // At every key both folders are there by their exact names: opened level
+    // by level from the tree's root, without a lookup of each by its path.
+    DossierOuvert ouvert = DossierOuvert::RacineDesTournois().SousDossier(nomTournoi).SousDossier("Données");
+    if (ouvert.Valide()) return ouvert;
     // Made when missing; at every key it is there (a link in its place is
     // refused by each write all the same).
     const fs::path donnees = DossierDonnees(nomTournoi);
