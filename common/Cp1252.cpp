@@ -1,5 +1,6 @@
 #include "common/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -49,6 +50,25 @@ void AjouterEnCp1252(std::string& sortie, std::string_view utf8) {
         sortie += b < 0 ? '?' : static_cast<char>(b);
         i = j + p.longueur;
     }
+}
+
+std::size_t AjouterEnCp1252(std::string& sortie, std::string_view utf8, std::size_t caracteres) {
+    std::size_t n = 0, i = 0;
+    while (i < utf8.size() && n < caracteres) {
+        std::size_t j = i;
+        const std::size_t fin = i + std::min(utf8.size() - i, caracteres - n);
+        while (j < fin && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+        sortie.append(utf8.data() + i, j - i);
+        n += j - i;
+        i = j;
+        if (i == utf8.size() || n == caracteres) break;
+        const PointCode p = LirePointCode(utf8, i);
+        const int b = OctetDePoint(p.valeur);
+        sortie += b < 0 ? '?' : static_cast<char>(b);
+        ++n;
+        i += p.longueur;
+    }
+    return n;
 }
 
 std::string DepuisCp1252(std::string_view octets) {

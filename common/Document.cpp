@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/Cp1252.h"
@@ -34,11 +35,11 @@ bool Decalage(std::size_t k, std::size_t longueur, std::size_t& decalage) {
 
 }  // namespace
 
-void AjouterChamp(std::string& enregistrement, std::string_view texte, std::size_t largeur) {
-    // One byte per character once in Windows-1252, so the width is in bytes.
-    const std::size_t debut = enregistrement.size();
-    AjouterEnCp1252(enregistrement, texte);
-    enregistrement.resize(debut + largeur, ' ');
+void AjouterChamp(std::string& enregistrement, std::string_view texte, std::size_t largeur, std::size_t caracteres) {
+    // One byte per character once in Windows-1252, so the width is in bytes:
+    // the characters that fit converted in one pass, then the blanks.
+    const std::size_t n = AjouterEnCp1252(enregistrement, texte, std::min(largeur, caracteres));
+    enregistrement.append(largeur - n, ' ');
 }
 
 std::string FormaterEnregistrement(const std::vector<ChampEnregistrement>& champs) {

@@ -19,8 +19,10 @@ struct ChampEnregistrement {
 
 // The bytes of one record made of these fields.
 std::string FormaterEnregistrement(const std::vector<ChampEnregistrement>& champs);
-// Appends one field to the bytes of a record being made.
-void AjouterChamp(std::string& enregistrement, std::string_view texte, std::size_t largeur);
+// Appends one field to the bytes of a record being made, of at most
+// `caracteres` characters of `texte`.
+void AjouterChamp(std::string& enregistrement, std::string_view texte, std::size_t largeur,
+                  std::size_t caracteres = std::string_view::npos);
 
 // A whole document, record by record; bytes that no record covers are zero.
 class DocumentEnregistrements {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Document.h"
 #include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
 #include "common/Texte.h"
@@ -39,17 +40,19 @@ bool EcrireResultatsSerie(const DossierOuvert& donnees, const std::string& nomTo
         const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
         return x ? std::string_view(x->texte) : std::string_view();
     };
-    std::string ronde, resultatNoirs;
+    // The round's field is a CR and the round's cell, Black's result two
+    // blanks and his digit and letter (characters 4 and 5 of his cell): each
+    // lead put down first, then the rest of its field.
     const auto ligne = [&](std::size_t k, std::string& octets) {
         const int i = static_cast<int>(k) + 1;
-        ronde.assign(1, '\r');
-        ronde += cellule(i, 0);
-        // Black's digit and letter: characters 4 and 5 of his cell.
         const std::string_view noirs = cellule(i, 3);
-        resultatNoirs.assign(2, ' ');
-        resultatNoirs += DebutDe(noirs.substr(DebutDe(noirs, 3).size()), 2);
-        AjouterLigneResultats(octets, ronde, DebutDe(cellule(i, 1), 25), cellule(i, 2), resultatNoirs,
-                              DebutDe(cellule(i, 4), 25));
+        octets += '\r';
+        AjouterChamp(octets, cellule(i, 0), LargeurRondeResultats - 1);
+        AjouterChamp(octets, cellule(i, 1), LargeurJoueurResultats, 25);
+        AjouterChamp(octets, cellule(i, 2), LargeurResultatResultats);
+        octets += "  ";
+        AjouterChamp(octets, noirs.substr(DebutDe(noirs, 3).size()), LargeurResultatResultats - 2, 2);
+        AjouterChamp(octets, cellule(i, 4), LargeurJoueurResultats, 25);
     };
     const std::size_t corps = lignesGrille > 1 ? static_cast<std::size_t>(lignesGrille - 1) : 0;
     if (!EcrireDocumentResultats(donnees, donnees.TrouverSansCasse(NomDocumentResultats(serie)), tete, corps, ligne))

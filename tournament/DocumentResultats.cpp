@@ -15,11 +15,11 @@ void Formater(std::string& octets, const LigneResultats& l) {
 
 void AjouterLigneResultats(std::string& octets, std::string_view ronde, std::string_view blancs,
                            std::string_view resultatBlancs, std::string_view resultatNoirs, std::string_view noirs) {
-    AjouterChamp(octets, ronde, 13);
-    AjouterChamp(octets, blancs, 27);
-    AjouterChamp(octets, resultatBlancs, 5);
-    AjouterChamp(octets, resultatNoirs, 5);
-    AjouterChamp(octets, noirs, 27);
+    AjouterChamp(octets, ronde, LargeurRondeResultats);
+    AjouterChamp(octets, blancs, LargeurJoueurResultats);
+    AjouterChamp(octets, resultatBlancs, LargeurResultatResultats);
+    AjouterChamp(octets, resultatNoirs, LargeurResultatResultats);
+    AjouterChamp(octets, noirs, LargeurJoueurResultats);
 }
 
 std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int serie, const std::string& extension) {

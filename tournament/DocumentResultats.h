@@ -21,7 +21,9 @@ struct LigneResultats {
     std::string ResultatNoirs;   // 5
     std::string Noirs;           // 27
 };
-constexpr std::size_t LongueurLigneResultats = 77;
+constexpr std::size_t LargeurRondeResultats = 13, LargeurJoueurResultats = 27, LargeurResultatResultats = 5;
+constexpr std::size_t LongueurLigneResultats =
+    LargeurRondeResultats + 2 * LargeurJoueurResultats + 2 * LargeurResultatResultats;
 
 // "RESULTATS de la Série" & serie & extension in the tournament's "Données".
 std::filesystem::path CheminDocumentResultats(const std::string& nomTournoi, int serie,

@@ -13,6 +13,15 @@ TEST(Document, FormatageCoupeEtComplete) {
               "H\xE9l\xE8ne  Club   ");
     EXPECT_EQ(FormaterEnregistrement({{"abc", 0}}), "");
     EXPECT_EQ(FormaterEnregistrement({}), "");
+    // Cut among accented letters, a byte that is not UTF-8 and a character
+    // the code page lacks: one byte each, cut and filled at the same place.
+    EXPECT_EQ(FormaterEnregistrement({{"éèàùç", 3}, {"a\xFF\xC3" "b", 5}, {"€∑é", 4}, {"ÉÉÉÉÉÉ", 6}}),
+              "\xE9\xE8\xE0" "a??b " "\x80?\xE9 " "\xC9\xC9\xC9\xC9\xC9\xC9");
+    // At most so many characters, the rest of the width blank.
+    std::string champ = "<";
+    AjouterChamp(champ, "Émile Zola", 8, 3);
+    AjouterChamp(champ, "ab", 3, 5);
+    EXPECT_EQ(champ, "<\xC9mi     ab ");
 }
 
 TEST(Document, EnregistrementsAuxBonnesPlaces) {
