@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "Banc.h"
 #include "common/Dossiers.h"
 #include "platform/Application.h"
 #include "publication/Publication.h"
@@ -41,20 +42,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-
-class ServicesSauvegarde : public Services {
-public:
-    int MsgBox(const std::string&, int) override {
-        ++messages;
-        return Msg::OK;
-    }
-    int messages = 0;
-    void Beep() override {}
-    void Sablier(bool) override {}
-    double Timer() override { return 0; }
-    void Attendre(double) override {}
-    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19080, 13935}; }
-};
 
 // A program folder of its own for one benchmark, removed afterwards, and the
 // program folder of the benchmarks that follow given back to them (else they
@@ -127,6 +114,18 @@ Identites Recenser(const std::string& tournoi) {
     return identites;
 }
 
+// The shared module of the benchmarks' tournament at the scale of 1, with its
+// folders made.
+std::unique_ptr<ModulePartage> ModuleTournoi() {
+    auto m = std::make_unique<ModulePartage>();
+    m->NomTournoi = "Open de Lille";
+    m->EchelleVerticale = 1;
+    m->EchelleHorizontale = 1;
+    CreerDossier(DossierTournoi(m->NomTournoi));
+    CreerDossier(DossierDonnees(m->NomTournoi));
+    return m;
+}
+
 // Times `saisie` (an entry and the save it runs) at each iteration beside the
 // floor: every file it replaced in "Données" and "Publication" written again,
 // with the same bytes, by Plancher.
@@ -181,12 +180,9 @@ void Mesurer(benchmark::State& state, const std::string& tournoi, Saisie saisie)
 // beside the floor.
 void Comparer(benchmark::State& state, int taille, int series, int joueurs) {
     DossierBanc dossier;
-    ServicesSauvegarde services;
-    auto module = std::make_unique<ModulePartage>();
+    banc::ServicesBench services;
+    const auto module = ModuleTournoi();
     ModulePartage& m = *module;
-    m.NomTournoi = "Open de Lille";
-    m.EchelleVerticale = 1;
-    m.EchelleHorizontale = 1;
     m.TailleSerieChoisie = m.TailleSerie = taille;
     m.NombreSeries = series;
     m.NombreJoueurs = joueurs;
@@ -200,8 +196,6 @@ void Comparer(benchmark::State& state, int taille, int series, int joueurs) {
         m.TableJoueurs[i + 2] = Valeur::DeNombre(2300 - 9 * p);
         m.TableJoueurs[i + 500] = Valeur::DeNombre(40000 + p);
     }
-    CreerDossier(DossierTournoi(m.NomTournoi));
-    CreerDossier(DossierDonnees(m.NomTournoi));
     EcrireMemoires(m, Valeur::DeNombre(taille));
     // Earlier series' results, as a tournament under way has them.
     for (int s = 2; s <= series; ++s)
@@ -246,12 +240,9 @@ BENCHMARK(BM_SauvegardeSerieUniqueDe24)->UseManualTime()->Unit(benchmark::kMilli
 // there is one, and the series' pages) are timed.
 void ComparerSuisse(benchmark::State& state, int n) {
     DossierBanc dossier;
-    ServicesSauvegarde services;
-    auto module = std::make_unique<ModulePartage>();
+    banc::ServicesBench services;
+    const auto module = ModuleTournoi();
     ModulePartage& m = *module;
-    m.NomTournoi = "Open de Lille";
-    m.EchelleVerticale = 1;
-    m.EchelleHorizontale = 1;
     m.NombreJoueurs = m.NombreJoueursSuisse = m.TailleSerie = n;
     m.NombreSeries = m.SerieSuisse = 1;
     m.TailleSerieChoisie = CodeSuisseIntegral;
@@ -268,8 +259,6 @@ void ComparerSuisse(benchmark::State& state, int n) {
         ligne[2] = "Damier Lillois";
         ligne[3] = " " + cp;
     }
-    CreerDossier(DossierTournoi(m.NomTournoi));
-    CreerDossier(DossierDonnees(m.NomTournoi));
     EcrireMemoires(m, Valeur::DeNombre(CodeSuisseIntegral));
 
     Application app(services);
