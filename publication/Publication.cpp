@@ -11,6 +11,10 @@ namespace {
 // A page is a few hundred kilobytes at most; anything larger is no page of ours.
 constexpr std::size_t TaillePageMax = 16u << 20;
 
+bool Parmi(const std::vector<std::string>& noms, const std::string& nom) {
+    return std::find(noms.begin(), noms.end(), nom) != noms.end();
+}
+
 bool EstPageDeSerie(const std::string& nom) {
     return nom.size() > 10 && nom.starts_with("serie") && nom.ends_with(".html");
 }
@@ -30,8 +34,7 @@ bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& p
                  const std::vector<std::string>& presents) {
     bool ecrit = true;
     for (const PagePubliee& page : pages) {
-        const bool present = std::find(presents.begin(), presents.end(), page.fichier) != presents.end();
-        if (present && dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
+        if (Parmi(presents, page.fichier) && dossier.Lire(page.fichier, TaillePageMax) == page.contenu) continue;
         ecrit = dossier.Ecrire(page.fichier, page.contenu) && ecrit;
     }
     return ecrit;
@@ -46,11 +49,8 @@ bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::opti
     // The folder listed once: a page that is not there is written without a
     // look, one that is there is compared first.
     const std::vector<std::string> presents = dossier.FichiersSimples();
-    const auto present = [&presents](const std::string& nom) {
-        return std::find(presents.begin(), presents.end(), nom) != presents.end();
-    };
     // A Swiss series whose window has not paired a round yet still gets its page.
-    if (!r && !pageSuisse.empty() && !present(pageSuisse)) r = RondeSuissePubliee{};
+    if (!r && !pageSuisse.empty() && !Parmi(presents, pageSuisse)) r = RondeSuissePubliee{};
 
     const std::vector<PagePubliee> pages = ComposerPages(m, r, date);
     const bool ecrit = EcrirePages(dossier, pages, presents);
