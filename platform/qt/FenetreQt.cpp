@@ -20,6 +20,11 @@
 #include "platform/qt/Polices.h"
 #include "platform/qt/Touches.h"
 
+namespace {
+// A frame shown on the window itself: it hides the printed texts under it.
+bool CadreMontre(const Controle& c) { return c.Genre() == GenreControle::Frame && c.Visible && !c.Conteneur(); }
+}  // namespace
+
 FenetreQt::FenetreQt(FrontEndQt& frontEnd, Fenetre& modele)
     : frontEnd_(frontEnd), modele_(&modele), code_(modele.Code()) {
     // The surface is painted whole by paintEvent.
@@ -189,7 +194,7 @@ std::string FenetreQt::SignatureSurface() const {
     std::string s = std::to_string(modele_->BackColor) + '|' + modele_->Picture + '|' +
                     std::to_string(modele_->RevisionImprimes()) + '|' + std::to_string(modele_->Imprimes().size());
     for (const Controle* c : modele_->Controles()) {
-        if (c->Genre() == GenreControle::Frame && !c->Conteneur() && c->Visible) {
+        if (CadreMontre(*c)) {
             const QRect r = echelle_.Rect(c->Left, c->Top, c->Width, c->Height);
             s += "|cadre " + std::to_string(r.x()) + ',' + std::to_string(r.y()) + ',' + std::to_string(r.width()) + ',' +
                  std::to_string(r.height());
@@ -252,7 +257,7 @@ std::vector<FenetreQt::LigneImprimee> FenetreQt::LignesImprimees() const {
     // what would stand out around the frame is fragments of a sentence.
     std::vector<QRect> cadres;
     for (const Controle* c : modele_->Controles())
-        if (c->Genre() == GenreControle::Frame && c->Visible && !c->Conteneur())
+        if (CadreMontre(*c))
             cadres.push_back(echelle_.Rect(c->Left, c->Top, c->Width, c->Height));
     std::vector<unsigned> caches;
     for (const ElementImprime& e : modele_->Imprimes()) {
