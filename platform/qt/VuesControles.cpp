@@ -129,6 +129,9 @@ void SynchroniserTexte(const TextBox& t, QWidget& w) {
     Colorer(t, w, QPalette::Base, QPalette::Text);
 }
 
+// The margin of an item's text on each side of a list's lines, in pixels.
+int MargeDesLignes(const QListWidget& w) { return w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &w) + 1; }
+
 // Where the lines of a list are drawn, in the widget's pixels: inside its
 // frame, beside its scroll bar when its lines need one, within the margins
 // of an item's text.
@@ -136,7 +139,7 @@ QRect FaceDesLignes(const QListWidget& w, const QFont& police) {
     QRect face = w.contentsRect();
     if (w.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && w.count() * QFontMetrics(police).height() > face.height())
         face.setRight(face.right() - w.verticalScrollBar()->sizeHint().width());
-    const int marge = w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &w) + 1;
+    const int marge = MargeDesLignes(w);
     return face.adjusted(marge, 0, -marge, 0);
 }
 
@@ -326,7 +329,7 @@ std::optional<TexteDessine> TexteDessineDe(const Controle& c, const QWidget& w) 
         // The widest line, at the left of the lines' room in the list's view.
         const auto& liste = static_cast<const QListWidget&>(w);
         if (liste.count() == 0) return std::nullopt;
-        const int marge = liste.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &liste) + 1;
+        const int marge = MargeDesLignes(liste);
         const QRect vue(liste.viewport()->mapTo(&liste, QPoint(0, 0)), liste.viewport()->size());
         const QRect face = vue.adjusted(marge, 0, -marge, 0);
         return TexteDessine{face, BoiteDuTexte(liste.font(), LignePlusLongue(liste, liste.font()), face, DrapeauxLigne)};
