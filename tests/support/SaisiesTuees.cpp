@@ -15,6 +15,7 @@
 
 #include "common/FichierEntier.h"
 #include "support/ArretsEcriture.h"
+#include "support/FenetreVide.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,9 +27,7 @@ using Fichiers = std::map<std::string, std::string>;
 Fichiers Photo(const fs::path& dossier) {
     Fichiers f;
     for (const auto& e : fs::recursive_directory_iterator(dossier)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        f[fs::relative(e.path(), dossier).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        if (e.is_regular_file()) f[fs::relative(e.path(), dossier).string()] = LireOctets(e.path());
     }
     return f;
 }
