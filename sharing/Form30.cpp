@@ -1,7 +1,5 @@
 #include "sharing/Form30.h"
 
-#include <cmath>
-
 #include "common/Dossiers.h"
 #include "common/FichierEntier.h"
 #include "common/Texte.h"
@@ -115,9 +113,10 @@ void Form30::Command2_Click() {
         return;
     }
     const std::string saisi = SansBlancs(Text1.Text());
+    // Digits only: a whole number, its value then checked against the range.
     const double port = ValeurNumerique(saisi);
-    if (saisi.empty() || port != std::floor(port) || port < PortMin || port > PortMax ||
-        saisi.find_first_not_of("0123456789") != std::string::npos) {
+    if (saisi.empty() || saisi.find_first_not_of("0123456789") != std::string::npos || port < PortMin ||
+        port > PortMax) {
         Svc().Beep();
         Label3.Caption = " Le port est un nombre entier de " + std::to_string(PortMin) + " à " + std::to_string(PortMax) +
                          " (8080 par défaut). ";
