@@ -18,23 +18,18 @@ fs::path Fichier(const ModulePartage& m) { return FichierDonnees(m.NomTournoi, "
 // Whether the file there may hold results that are not in memory: it is
 // there and cannot be read (not a plain file, reached through a link, or
 // refusing to open or to give its first byte). Reading it whole at every key
-// would cost more than the save itself.
-bool Illisible(const fs::path& fichier) {
-    if (TraverseUnLien(fichier)) return true;
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    // Missing, or no folder to hold it: nothing there to keep.
-    if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
-    struct stat etat {};
-    char octet;
-    const bool lisible = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && ::read(fd, &octet, 1) >= 0;
-    ::close(fd);
-    return !lisible;
-}
-
-// The same in a folder already open.
+// would cost more than the save itself. A folder that could not be opened is
+// looked at by its path.
 bool Illisible(const DossierOuvert& donnees, const std::string& nom) {
-    if (!donnees.Valide()) return Illisible(donnees.Chemin() / nom);
-    const int fd = donnees.OuvrirEnLecture(nom);
+    int fd;
+    if (donnees.Valide()) {
+        fd = donnees.OuvrirEnLecture(nom);
+    } else {
+        const fs::path fichier = donnees.Chemin() / nom;
+        if (TraverseUnLien(fichier)) return true;
+        fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    }
+    // Missing, or no folder to hold it: nothing there to keep.
     if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
     struct stat etat {};
     char octet;
