@@ -39,22 +39,13 @@ std::string VersCp1252(std::string_view utf8) {
 }
 
 void AjouterEnCp1252(std::string& sortie, std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        // Runs of ASCII, nearly all of every file, go over as they are.
-        std::size_t j = i;
-        while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
-        sortie.append(utf8.data() + i, j - i);
-        if (j == utf8.size()) return;
-        const PointCode p = LirePointCode(utf8, j);
-        const int b = OctetDePoint(p.valeur);
-        sortie += b < 0 ? '?' : static_cast<char>(b);
-        i = j + p.longueur;
-    }
+    AjouterEnCp1252(sortie, utf8, std::string_view::npos);
 }
 
 std::size_t AjouterEnCp1252(std::string& sortie, std::string_view utf8, std::size_t caracteres) {
     std::size_t n = 0, i = 0;
     while (i < utf8.size() && n < caracteres) {
+        // Runs of ASCII, nearly all of every file, go over as they are.
         std::size_t j = i;
         const std::size_t fin = i + std::min(utf8.size() - i, caracteres - n);
         while (j < fin && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
