@@ -54,6 +54,11 @@ std::optional<std::vector<fs::path>> NiveauxDansLArbre(const fs::path& chemin) {
     return niveaux;
 }
 
+// A name of an entry of the folder itself: not a path, nor the folder or its parent.
+bool NomSimple(const std::string& nom) {
+    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos;
+}
+
 // Six letters or digits that differ from one temporary to the next; the
 // exclusive creation makes the name safe, so no entropy source is opened.
 std::string Suffixe(int essai) {
@@ -108,8 +113,7 @@ DossierOuvert::DossierOuvert(DossierOuvert&& autre) noexcept
 }
 
 DossierOuvert DossierOuvert::SousDossier(const std::string& nom, bool creer) const {
-    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos)
-        return DossierOuvert(-1, dansArbre_, chemin_ / nom);
+    if (fd_ < 0 || !NomSimple(nom)) return DossierOuvert(-1, dansArbre_, chemin_ / nom);
     const int drapeaux = kDossier | (dansArbre_ ? O_NOFOLLOW : 0);
     int fd = ::openat(fd_, nom.c_str(), drapeaux);
     if (fd < 0 && errno == ENOENT && creer && (::mkdirat(fd_, nom.c_str(), 0777) == 0 || errno == EEXIST))
@@ -124,7 +128,7 @@ bool DossierOuvert::Absent(const std::string& nom) const {
 }
 
 int DossierOuvert::OuvrirEnLecture(const std::string& nom) const {
-    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) {
+    if (fd_ < 0 || !NomSimple(nom)) {
         errno = EINVAL;
         return -1;
     }
@@ -132,7 +136,7 @@ int DossierOuvert::OuvrirEnLecture(const std::string& nom) const {
 }
 
 std::optional<std::string> DossierOuvert::Lire(const std::string& nom, std::size_t limite, bool suivreLien) const {
-    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) return std::nullopt;
+    if (fd_ < 0 || !NomSimple(nom)) return std::nullopt;
     // Non-blocking, so that a named pipe planted in a folder cannot hang the program.
     const int drapeaux = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (suivreLien && !dansArbre_ ? 0 : O_NOFOLLOW);
     const int fd = ::openat(fd_, nom.c_str(), drapeaux);
@@ -184,7 +188,7 @@ std::optional<std::string> DossierOuvert::Lire(const std::string& nom, std::size
 std::optional<std::string> DossierOuvert::LireFichierListe(const std::string& nom, std::size_t limite) const {
     constexpr std::size_t kLectureUnique = 64 * 1024;
     if (limite > kLectureUnique) return Lire(nom, limite);
-    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) return std::nullopt;
+    if (fd_ < 0 || !NomSimple(nom)) return std::nullopt;
     const int fd = ::openat(fd_, nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return std::nullopt;
     // One byte more than allowed: a plain file that gives fewer is read whole.
@@ -198,7 +202,7 @@ std::optional<std::string> DossierOuvert::LireFichierListe(const std::string& no
 }
 
 int DossierOuvert::CreerTemporaire(const std::string& nom, std::string& temporaire) const {
-    if (fd_ < 0 || nom.empty() || nom == "." || nom == ".." || nom.find('/') != std::string::npos) return -1;
+    if (fd_ < 0 || !NomSimple(nom)) return -1;
     // A link planted in the tournament tree is never written through.
     if (dansArbre_) {
         struct stat etat {};
