@@ -4,15 +4,11 @@
 #include "swiss/GrilleSuisse.h"
 #include "tournament/CelluleResultat.h"
 
-namespace {
-double SommeColonne_(const ModulePartage& m, const MSFlexGrid& g, int c) { return SommeRonde(m, g, c); }
-}  // namespace
-
 void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
     m.ColonneRondeSuivante = 0;
     for (int r = 1; r <= RondesGrille(m); ++r) {
         const int c = ColonneResultat(r);
-        const double s = SommeColonne_(m, g, c);
+        const double s = SommeRonde(m, g, c);
         if (c < static_cast<int>(m.SommeColonne.size())) m.SommeColonne[static_cast<std::size_t>(c)] = s;
         if (s > 0) m.ColonneRondeSuivante = c + 1;
     }
@@ -26,7 +22,7 @@ void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
 void TrouverDerniereRonde(ModulePartage& m, const MSFlexGrid& g) {
     m.ColonneDerniereRonde = ColonneResultat(1);
     for (int r = 1; r <= RondesGrille(m); ++r)
-        if (SommeColonne_(m, g, ColonneResultat(r)) > 0) m.ColonneDerniereRonde = ColonneResultat(r);
+        if (SommeRonde(m, g, ColonneResultat(r)) > 0) m.ColonneDerniereRonde = ColonneResultat(r);
 }
 
 bool AnomaliePaires(const ModulePartage& m, const MSFlexGrid& g) {
@@ -51,7 +47,7 @@ bool AnomalieTotaux(const ModulePartage& m, const MSFlexGrid& g) {
 }
 
 bool RondeIncomplete(const ModulePartage& m, const MSFlexGrid& g) {
-    const double s = SommeColonne_(m, g, m.ColonneDerniereRonde);
+    const double s = SommeRonde(m, g, m.ColonneDerniereRonde);
     return s > 0 && s != JoueursEnJeu(m, g, m.ColonneDerniereRonde);
 }
 
