@@ -109,11 +109,6 @@ bool RemplirGrille(const ModulePartage& m, MSFlexGrid& g, const std::vector<std:
     return true;
 }
 
-IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const MSFlexGrid& g,
-                                                  const std::function<bool()>& accepterEcrasement) {
-    return EnregistrerGrilleSuisse(m, OuvrirDonnees(m.NomTournoi), g, accepterEcrasement);
-}
-
 IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& g,
                                                   const std::function<bool()>& accepterEcrasement) {
     ReconstruireResultatsSuisse(m, g);

@@ -62,10 +62,8 @@ std::vector<std::string> CellulesGrille(const ModulePartage& m, const MSFlexGrid
 bool RemplirGrille(const ModulePartage& m, MSFlexGrid& grille, const std::vector<std::string>& cellules);
 
 enum class IssueEnregistrementSuisse { Enregistre, EchecGrille, EchecResultats, ResultatsGardes };
-// Rebuilds the result table in memory, then writes "Grille" and "Résultats".
+// Rebuilds the result table in memory, then writes "Grille" and "Résultats"
+// in the tournament's "Données" already open (see OuvrirDonnees).
 // accepterEcrasement is asked when the "Résultats" there cannot be read.
-IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const MSFlexGrid& grille,
-                                                  const std::function<bool()>& accepterEcrasement);
-// The same in the tournament's "Données" already open (see OuvrirDonnees).
 IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& grille,
                                                   const std::function<bool()>& accepterEcrasement);

@@ -35,10 +35,6 @@ bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& g, const std::string&
     return Publier(m, RondeSuisseAPublier(m, g), date);
 }
 
-bool PublierSerieSuisse(ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
-    return PublierSerie(m, m.SerieSuisse, RondeSuisseAPublier(m, g), date);
-}
-
 bool PublierSerieSuisse(const DossierOuvert& donnees, ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
     return PublierSerie(OuvrirPublication(donnees), m, m.SerieSuisse, RondeSuisseAPublier(m, g), date);
 }

@@ -12,8 +12,7 @@ RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid&
 
 // Rewrites the tournament's pages with the grid's current round.
 bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
-// After a save of the Swiss window: the Swiss series' pages alone (its
-// pairings with the grid's current round, its standings), see PublierSerie.
-bool PublierSerieSuisse(ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
-// The same in the tournament's "Données" already open.
+// After a save of the Swiss window, in the tournament's "Données" already
+// open: the Swiss series' pages alone (its pairings with the grid's current
+// round, its standings), see PublierSerie.
 bool PublierSerieSuisse(const DossierOuvert& donnees, ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
