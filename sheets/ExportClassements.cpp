@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string NomClasseur = "CLASSEMENTS.xlsx";
+const std::string NomClasseur = NomClasseurClassements();
 
 void Signaler(Services& svc, const std::string& cause, const std::string& suite) {
     svc.Sablier(false);
@@ -150,8 +150,6 @@ int FeuilleDExport(const ModulePartage& m) {
     }
     return m.SerieCourante;
 }
-
-std::string NomClasseurClassements() { return NomClasseur; }
 
 bool TransfererVersExcel(ModulePartage& m, MSFlexGrid& grille, Services& svc) {
     svc.Sablier(true);

@@ -18,8 +18,6 @@ enum class CasExport {
 CasExport CasDExport(const ModulePartage& m);
 // The sheet of the standings workbook that the series shown goes to.
 int FeuilleDExport(const ModulePartage& m);
-// The workbook's file name in the tournament's "Données" folder.
-std::string NomClasseurClassements();
 
 // Writes the standings of the series shown (the grid and the standings tables
 // as the standings window left them) into the standings workbook and saves it

@@ -21,7 +21,7 @@ std::string NomModeleClassements(int tailleSerie) {
 }
 
 fs::path CheminClasseurClassements(const std::string& nomTournoi) {
-    return TrouverSansCasse(DossierDonnees(nomTournoi), "CLASSEMENTS.xlsx");
+    return TrouverSansCasse(DossierDonnees(nomTournoi), NomClasseurClassements());
 }
 
 namespace {
@@ -42,7 +42,7 @@ bool OuvreCommeClasseur(const std::string& nomModele, const std::string& octets)
 
 EtatClasseur CreerClasseurClassements(const std::string& nomTournoi, int tailleSerie) {
     std::error_code ec;
-    const std::string nomClasseur = "CLASSEMENTS.xlsx";
+    const std::string nomClasseur = NomClasseurClassements();
     // "Données" opened once: the workbook looked for, then written, in it.
     const fs::path donnees = DossierDonnees(nomTournoi);
     std::optional<DossierOuvert> dossier(std::in_place, donnees);

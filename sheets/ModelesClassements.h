@@ -10,6 +10,8 @@
 // a size that has none.
 std::string NomModeleClassements(int tailleSerie);
 inline std::string NomModeleSuisseIntegral() { return "SysSuisseIntégral.xlsx"; }
+// The workbook's file name in the tournament's "Données" folder.
+inline std::string NomClasseurClassements() { return "CLASSEMENTS.xlsx"; }
 // "CLASSEMENTS.xlsx" in the tournament's "Données" folder (found whatever the
 // letter case of its name).
 std::filesystem::path CheminClasseurClassements(const std::string& nomTournoi);

@@ -5,6 +5,7 @@
 #include "common/Texte.h"
 #include "rounds/Form3.h"
 #include "sheets/ExportClassements.h"
+#include "sheets/ModelesClassements.h"
 #include "standings/GrilleClassement.h"
 #include "standings/ImpressionClassement.h"
 #include "swiss/Form20.h"
