@@ -9,12 +9,6 @@
 #include "tournament/DocumentResultats.h"
 #include "tournament/DonneesTournoi.h"
 
-BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, int serie, int n, int lignesGrille,
-                                              const std::string& date,
-                                              const std::function<bool()>& accepterEcrasement) {
-    return EnregistrerResultatsSerie(m, OuvrirDonnees(m.NomTournoi), g, serie, n, lignesGrille, date, accepterEcrasement);
-}
-
 BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, const DossierOuvert& dossier, MSFlexGrid& g, int serie,
                                               int n, int lignesGrille, const std::string& date,
                                               const std::function<bool()>& accepterEcrasement) {

@@ -20,15 +20,11 @@ struct BilanEnregistrement {
 };
 
 // The grid shows series `serie` as its n-player table (grid of `lignesGrille`
-// rows): creates "Données" when missing, rewrites "Mémoires" (line 500 the
-// chosen size code), copies the result cells of the board rows into
-// TableResultats(serie, ., .), rewrites "Résultats" (asking
+// rows), in "Données" already open (see OuvrirDonnees): rewrites "Mémoires"
+// (line 500 the chosen size code), copies the result cells of the board rows
+// into TableResultats(serie, ., .), rewrites "Résultats" (asking
 // `accepterEcrasement` first when the file there cannot be read), then writes
 // the series' results document.
-BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, MSFlexGrid& g, int serie, int n, int lignesGrille,
-                                              const std::string& date,
-                                              const std::function<bool()>& accepterEcrasement);
-// The same in "Données" already open (see OuvrirDonnees).
 BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, const DossierOuvert& donnees, MSFlexGrid& g, int serie,
                                               int n, int lignesGrille, const std::string& date,
                                               const std::function<bool()>& accepterEcrasement);
