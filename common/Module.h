@@ -88,6 +88,9 @@ struct ModulePartage : TablesClassement {
     int SerieCourante = 0;
     int NombreJoueurs = 0;
     int FormeAppelante = 0;
+    // Set by the registration window's return: the home window, as it loads,
+    // selects the tournament of NomTournoi again, by its name, and its scheme.
+    bool RetrouverTournoiAccueil = false;
     double RondesPrevues = 0;
     bool TournoiSuisse = false;
     bool TirageIntegral = false;

@@ -14,10 +14,7 @@
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
 #include "publication/Publication.h"
-#include "registration/Form2.h"
-#include "rounds/Form3.h"
 #include "sheets/TableauxRondes.h"
-#include "swiss/Form20.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/GenreSerie.h"
 #include "tournament/FichierGrille.h"
@@ -89,7 +86,7 @@ Form9::Form9(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command1.Click = [this] {
         Application& app = App();
         app.Decharger(CodeFenetre);
-        app.Recharger(Form2::CodeFenetre);
+        app.Recharger(Ecran::Inscription);
     };
     Command6.Click = [this] { Command6_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -224,7 +221,7 @@ bool Form9::Questions() {
         if (m_.Reponse == Msg::Yes) {
             Application& app = App();
             app.Decharger(CodeFenetre);
-            app.Montrer(Form2::CodeFenetre);
+            app.Montrer(Ecran::Inscription);
             return false;
         }
     }
@@ -329,7 +326,7 @@ void Form9::Command2_Click() {
     Helvète(m_);
     m_.FormeAppelante = CodeFenetre;
     Application& app = App();
-    app.Recharger(m_.SerieSuisse == 1 ? Form20::CodeFenetre : Form3::CodeFenetre);
+    app.Recharger(m_.SerieSuisse == 1 ? Ecran::SystemeSuisse : Ecran::TablesDeRondes);
 }
 
 void Form9::Command6_Click() {
@@ -384,15 +381,15 @@ void Form9::MSFlexGrid1_Click() {
             return;
         }
         m_.SerieCourante = 1;
-        app.Recharger(Form3::CodeFenetre);
+        app.Recharger(Ecran::TablesDeRondes);
         return;
     }
     if (m_.SerieSuisse > 0 && m_.SerieCourante >= m_.SerieSuisse) {
         Helvète(m_);
-        app.Recharger(Form20::CodeFenetre);
+        app.Recharger(Ecran::SystemeSuisse);
         return;
     }
-    app.Recharger(Form3::CodeFenetre);
+    app.Recharger(Ecran::TablesDeRondes);
 }
 
 void Form9::Command3_Click() {

@@ -2,6 +2,7 @@
 // The composition window: the registered players cut into series and
 // numbered, shown in the composition grid, saved, printed, and the hand-over
 // to the round tables or the Swiss window.
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
@@ -9,7 +10,7 @@
 
 class Form9 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 9;
+    static constexpr int CodeFenetre = Ecran::Composition;
     Form9(Application& app, ModulePartage& m);
 
     void Load() override;

@@ -6,7 +6,6 @@
 #include "common/Texte.h"
 #include "home/EchellesEcran.h"
 #include "home/NomsSeries.h"
-#include "registration/Form2.h"
 #include "tournament/Tournois.h"
 
 namespace {
@@ -140,6 +139,20 @@ void Form1::Load() {
     Show();
     Text1.SetFocus();
     Affichage();
+    if (m_.RetrouverTournoiAccueil) RetrouverTournoi();
+}
+
+void Form1::RetrouverTournoi() {
+    m_.RetrouverTournoiAccueil = false;
+    // By its name: a folder created since may have moved it in the list.
+    for (int k = 1; k < List1.ListCount(); ++k)
+        if (NomDuDossierDeLItem(k) == m_.NomTournoi) {
+            List1.SetListIndex(k);
+            break;
+        }
+    if (m_.SchemaNomsSeries) List2.SetListIndex(*m_.SchemaNomsSeries);
+    Show();
+    ImprimerIndication();
 }
 
 void Form1::Disposer() {
@@ -343,7 +356,7 @@ void Form1::Command1_Click() {
         Avertir("Le choix des noms des séries n'a pas pu être enregistré dans le dossier « Données » du tournoi !");
     m_.SchemaNomsSeries = List2.ListIndex() >= 0 ? std::optional<int>(List2.ListIndex()) : std::nullopt;
     m_.IndexTournoiListe = List1.ListIndex();
-    App().Recharger(Form2::CodeFenetre);
+    App().Recharger(Ecran::Inscription);
 }
 
 void Form1::List1_DblClick() {
@@ -373,7 +386,7 @@ void Form1::List1_DblClick() {
     } else {
         m_.IndexTournoiListe = List1.ListIndex();
     }
-    app.Recharger(Form2::CodeFenetre);
+    app.Recharger(Ecran::Inscription);
 }
 
 void Form1::List1_KeyDown(int& keyCode, int) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
 
 class Form1 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 1;
+    static constexpr int CodeFenetre = Ecran::Accueil;
     Form1(Application& app, ModulePartage& m);
 
     void Load() override;
@@ -45,6 +46,8 @@ public:
 
 private:
     void Disposer();
+    // Selects again the tournament that the registration window had open.
+    void RetrouverTournoi();
     void List1_Click();
     void List1_DblClick();
     void List1_KeyDown(int& keyCode, int shift);

@@ -2,8 +2,6 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
-#include "composition/Form9.h"
-#include "home/Form1.h"
 #include "tournament/Tournois.h"
 #include "tournament/Classement.h"
 #include "tournament/DonneesTournoi.h"
@@ -12,7 +10,6 @@
 #include "tournament/Inscrits.h"
 #include "registration/ListeImprimee.h"
 #include "registration/SerieSuisse.h"
-#include "swiss/Form20.h"
 
 namespace {
 constexpr Couleur Vert = 0x00FF00, Cyan = 0x00FFFF, Olive = 0xC0C000, Orange = 0xFF8000, Jaune = 0xFFFF00,
@@ -575,12 +572,12 @@ void Form2::Command17_Click() {
     if (issue.cacherOk) Command17.Visible = false;
     switch (issue.suite) {
         case SuiteFormat::Rien: return;
-        case SuiteFormat::Composition: App().Recharger(Form9::CodeFenetre); return;
+        case SuiteFormat::Composition: App().Recharger(Ecran::Composition); return;
         case SuiteFormat::DemanderRondes:
             Frame1.Visible = true;
             Text4.SetFocus();
             break;
-        case SuiteFormat::SystemeSuisse: App().Recharger(Form20::CodeFenetre); break;
+        case SuiteFormat::SystemeSuisse: App().Recharger(Ecran::SystemeSuisse); break;
     }
     if (issue.entree == EntreeSuisseIntegral) m_.TournoiSuisse = true;
 }
@@ -600,7 +597,7 @@ void Form2::Command2_Click() {
     m_.RondesPrevues = r;
     PreparerSerieSuisse(m_, Svc());
     m_.FormeAppelante = CodeFenetre;
-    App().Recharger(Form20::CodeFenetre);
+    App().Recharger(Ecran::SystemeSuisse);
     Frame1.Visible = false;
 }
 
@@ -609,18 +606,8 @@ void Form2::Command3_Click() {
     ViderTableJoueurs(m_);
     // The next opening starts from empty tables, even of this same tournament.
     m_.TournoiEnMemoire.clear();
+    m_.RetrouverTournoiAccueil = true;
     Application& app = App();
     app.Decharger(CodeFenetre);
-    app.Recharger(Form1::CodeFenetre);
-    Form1* accueil = app.Trouver<Form1>(Form1::CodeFenetre);
-    if (!accueil) return;
-    // By its name: a folder created since may have moved it in the list.
-    for (int k = 1; k < accueil->List1.ListCount(); ++k)
-        if (accueil->List1.List(k) == ItemListeTournoi(k, m_.NomTournoi)) {
-            accueil->List1.SetListIndex(k);
-            break;
-        }
-    if (m_.SchemaNomsSeries) accueil->List2.SetListIndex(*m_.SchemaNomsSeries);
-    accueil->Show();
-    accueil->ImprimerIndication();
+    app.Recharger(Ecran::Accueil);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "registration/CartesJoueurs.h"
 #include "registration/Licencies.h"
@@ -12,7 +13,7 @@
 
 class Form2 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 2;
+    static constexpr int CodeFenetre = Ecran::Inscription;
     Form2(Application& app, ModulePartage& m);
 
     void Load() override;

@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "common/Ecrans.h"
 #include "common/Texte.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/GenreSerie.h"
 #include "tournament/Inscrits.h"
-#include "registration/Form2.h"
 #include "registration/SerieSuisse.h"
 
 namespace {
@@ -199,7 +199,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
         }
         if (n != s && n < 2 * s) {
             PreparerSerieSuisse(m, svc);
-            m.FormeAppelante = Form2::CodeFenetre;
+            m.FormeAppelante = Ecran::Inscription;
             issue.suite = SuiteFormat::SystemeSuisse;
         } else {
             issue.suite = SuiteFormat::Composition;
@@ -213,7 +213,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
             svc.Beep();
             return issue;
         }
-        m.FormeAppelante = Form2::CodeFenetre;
+        m.FormeAppelante = Ecran::Inscription;
         issue.suite = SuiteFormat::Composition;
     } else if (entree == EntreeSuisseIntegral) {
         m.Reponse = 0;
@@ -230,7 +230,7 @@ IssueFormat ChoisirFormat(ModulePartage& m, Services& svc, int entree) {
             issue.suite = SuiteFormat::DemanderRondes;
         } else {
             PreparerSerieSuisse(m, svc);
-            m.FormeAppelante = Form2::CodeFenetre;
+            m.FormeAppelante = Ecran::Inscription;
             issue.suite = SuiteFormat::SystemeSuisse;
         }
     }

@@ -4,15 +4,12 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
-#include "composition/Form9.h"
+#include "composition/Helvete.h"
 #include "publication/Publication.h"
 #include "rounds/AbandonSerie.h"
-#include "sharing/Form30.h"
 #include "rounds/SaisieResultats.h"
 #include "rounds/SerieUnique.h"
 #include "rounds/TableRondes.h"
-#include "standings/Form11.h"
-#include "swiss/Form20.h"
 #include "tournament/Absences.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
@@ -70,19 +67,19 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
         EnregistrerSerieAffichee();
         Application& a = App();
         a.Decharger(CodeFenetre);
-        a.Decharger(Form9::CodeFenetre);
-        a.Montrer(Form9::CodeFenetre);
+        a.Decharger(Ecran::Composition);
+        a.Montrer(Ecran::Composition);
     };
     Command3.Click = [this] {
         EnregistrerSerieAffichee();
         m_.FormeAppelante = CodeFenetre;
-        App().Recharger(Form11::CodeFenetre);
+        App().Recharger(Ecran::Classement);
     };
     Command19.Click = [this] { Quitter(); };
     Command22.Click = [this] {
         EnregistrerSerieAffichee();
         m_.FormeAppelante = CodeFenetre;
-        App().Recharger(Form30::CodeFenetre);
+        App().Recharger(Ecran::PagesWeb);
     };
     Command6.Click = [this] {
         m_.ResultatsManuels = true;
@@ -378,9 +375,9 @@ void Form3::SerieChoisie(int k) {
         Affichage();
         return;
     }
-    Form9::Helvète(m_);
+    Helvète(m_);
     m_.FormeAppelante = CodeFenetre;
-    App().Recharger(Form20::CodeFenetre);
+    App().Recharger(Ecran::SystemeSuisse);
 }
 
 void Form3::MSFlexGrid1_Click() {

@@ -4,6 +4,7 @@
 // save of the series shown whenever the organiser leaves it.
 #include <functional>
 
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
@@ -13,7 +14,7 @@
 
 class Form3 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 3;
+    static constexpr int CodeFenetre = Ecran::TablesDeRondes;
     Form3(Application& app, ModulePartage& m);
 
     void Load() override;

@@ -2,13 +2,14 @@
 // The web pages window: the tournament's published pages opened in the
 // desktop's browser, and their sharing on the club's network, off until the
 // organiser starts it, with the address and its QR code to post.
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
 
 class Form30 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 30;
+    static constexpr int CodeFenetre = Ecran::PagesWeb;
     Form30(Application& app, ModulePartage& m);
 
     void Load() override;

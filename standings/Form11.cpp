@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "common/Texte.h"
-#include "rounds/Form3.h"
 #include "sheets/ExportClassements.h"
 #include "sheets/ModelesClassements.h"
 #include "standings/GrilleClassement.h"
 #include "standings/ImpressionClassement.h"
-#include "swiss/Form20.h"
 #include "tournament/GenreSerie.h"
 #include "tournament/TextesClassement.h"
 
@@ -427,7 +425,7 @@ void Form11::Command1_Click() {
     app.Decharger(CodeFenetre);
     // Every opening records 3 or 20; any other value falls back on the round
     // tables, so that the organiser is never left without a window.
-    app.Recharger(m_.FormeAppelante == Form20::CodeFenetre ? Form20::CodeFenetre : Form3::CodeFenetre);
+    app.Recharger(m_.FormeAppelante == Ecran::SystemeSuisse ? Ecran::SystemeSuisse : Ecran::TablesDeRondes);
 }
 
 void Form11::Command2_Click() {
@@ -445,12 +443,12 @@ void Form11::Command5_Click() {
         return;
     }
     ++m_.SerieCourante;
-    m_.FormeAppelante = Form3::CodeFenetre;
+    m_.FormeAppelante = Ecran::TablesDeRondes;
     if (m_.SerieCourante != m_.SerieSuisse) {
         m_.TailleSerie = m_.TailleSerieChoisie;
-        m_.FormeAppelante = Form3::CodeFenetre;
+        m_.FormeAppelante = Ecran::TablesDeRondes;
     } else {
-        m_.FormeAppelante = Form20::CodeFenetre;
+        m_.FormeAppelante = Ecran::SystemeSuisse;
         m_.DecalageSuisse = (m_.SerieCourante - 1) * JoueursParSerie(m_);
     }
     App().Recharger(CodeFenetre);
@@ -463,7 +461,7 @@ void Form11::Command6_Click() {
     }
     --m_.SerieCourante;
     m_.TailleSerie = m_.TailleSerieChoisie;
-    m_.FormeAppelante = Form3::CodeFenetre;
+    m_.FormeAppelante = Ecran::TablesDeRondes;
     App().Recharger(CodeFenetre);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
@@ -15,7 +16,7 @@
 
 class Form11 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 11;
+    static constexpr int CodeFenetre = Ecran::Classement;
     Form11(Application& app, ModulePartage& m);
 
     void Load() override;

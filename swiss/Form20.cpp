@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "common/Texte.h"
-#include "composition/Form9.h"
-#include "registration/Form2.h"
-#include "rounds/Form3.h"
-#include "standings/Form11.h"
 #include "swiss/ApparierRonde.h"
 #include "swiss/DocumentSuisse.h"
 #include "swiss/GrilleSuisse.h"
 #include "swiss/ImpressionAppariements.h"
 #include "swiss/PreClassement.h"
 #include "swiss/PublicationSuisse.h"
-#include "sharing/Form30.h"
 #include "swiss/SaisieSuisse.h"
 #include "swiss/Verifications.h"
 #include "tournament/Absences.h"
@@ -101,7 +96,7 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command10.Click = [this] {
         if (!Enregistrer()) return;
         m_.FormeAppelante = CodeFenetre;
-        App().Recharger(Form30::CodeFenetre);
+        App().Recharger(Ecran::PagesWeb);
     };
 }
 
@@ -545,9 +540,9 @@ void Form20::Command1_Click() {
     m_.SerieCourante = m_.SerieSuisse > 1 ? m_.SerieSuisse - 1 : m_.SerieSuisse;
     Svc().Sablier(false);
     Application& app = App();
-    const int retour = (m_.TournoiSuisse || m_.FormeAppelante == Form2::CodeFenetre) ? Form2::CodeFenetre
-                       : m_.FormeAppelante == Form3::CodeFenetre                      ? Form3::CodeFenetre
-                                                                                      : Form9::CodeFenetre;
+    const int retour = (m_.TournoiSuisse || m_.FormeAppelante == Ecran::Inscription) ? Ecran::Inscription
+                       : m_.FormeAppelante == Ecran::TablesDeRondes                      ? Ecran::TablesDeRondes
+                                                                                      : Ecran::Composition;
     app.Decharger(CodeFenetre);
     app.Recharger(retour);
 }
@@ -591,8 +586,8 @@ void Form20::Command3_Click() {
     if (jouees == static_cast<int>(m_.RondesPrevues)) m_.DepartageFinalSuisse = true;
     Svc().Sablier(false);
     Application& app = App();
-    app.Decharger(Form11::CodeFenetre);
-    app.Montrer(Form11::CodeFenetre);
+    app.Decharger(Ecran::Classement);
+    app.Montrer(Ecran::Classement);
     Svc().Beep();
 }
 

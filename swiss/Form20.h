@@ -3,6 +3,7 @@
 // columns per round), its first round, the typed results and their checks,
 // the automatic pairing of each next round, the pre-ranking, the saved grid,
 // the results document, the printed pairings and the hand-overs.
+#include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
@@ -10,7 +11,7 @@
 
 class Form20 : public Fenetre {
 public:
-    static constexpr int CodeFenetre = 20;
+    static constexpr int CodeFenetre = Ecran::SystemeSuisse;
     Form20(Application& app, ModulePartage& m);
 
     void Load() override;
