@@ -15,6 +15,16 @@
 #include "platform/Services.h"
 #include "platform/qt/Polices.h"
 #include "tournament/Inscrits.h"
+#include <cstdio>
+#include <cstdlib>
+
+// A write of the set-up or of the measured work that fails makes every figure
+// meaningless: the run stops there, saying which.
+inline void Exiger(bool reussi, const char* quoi) {
+    if (reussi) return;
+    std::fprintf(stderr, "bench: %s failed\n", quoi);
+    std::abort();
+}
 
 namespace banc {
 
@@ -71,9 +81,10 @@ inline void Inscrire(const std::string& tournoi, int n) {
                                            "Dubois", "Moreau", "Laurent", "Lefèvre", "Girard"};
     for (int k = 1; k <= n; ++k) {
         const std::string nom = std::string(familles[k % 12]) + " Joueur " + std::to_string(k);
-        EcrireFicheJoueur(CheminFicheJoueur(tournoi, nom),
-                          {Valeur::DeNombre(k), Valeur::DeTexte(nom), Valeur::DeTexte(k % 5 ? "Damier Lillois" : "Lens"),
-                           k % 11 ? Valeur::DeNombre(2400 - 7 * k) : Valeur::DeTexte("  NC "), Valeur::DeNombre(40000 + k)});
+        Exiger(EcrireFicheJoueur(CheminFicheJoueur(tournoi, nom),
+                                 {Valeur::DeNombre(k), Valeur::DeTexte(nom), Valeur::DeTexte(k % 5 ? "Damier Lillois" : "Lens"),
+                                  k % 11 ? Valeur::DeNombre(2400 - 7 * k) : Valeur::DeTexte("  NC "), Valeur::DeNombre(40000 + k)}),
+               "a player's file");
     }
 }
 

@@ -121,8 +121,8 @@ std::unique_ptr<ModulePartage> ModuleTournoi() {
     m->NomTournoi = "Open de Lille";
     m->EchelleVerticale = 1;
     m->EchelleHorizontale = 1;
-    CreerDossier(DossierTournoi(m->NomTournoi));
-    CreerDossier(DossierDonnees(m->NomTournoi));
+    Exiger(CreerDossier(DossierTournoi(m->NomTournoi)), "a folder");
+    Exiger(CreerDossier(DossierDonnees(m->NomTournoi)), "a folder");
     return m;
 }
 
@@ -196,13 +196,13 @@ void Comparer(benchmark::State& state, int taille, int series, int joueurs) {
         m.TableJoueurs[i + 2] = Valeur::DeNombre(2300 - 9 * p);
         m.TableJoueurs[i + 500] = Valeur::DeNombre(40000 + p);
     }
-    EcrireMemoires(m, Valeur::DeNombre(taille));
+    Exiger(EcrireMemoires(m, Valeur::DeNombre(taille)), "Mémoires");
     // Earlier series' results, as a tournament under way has them.
     for (int s = 2; s <= series; ++s)
         for (int i = 1; i <= taille; ++i)
             for (int j = 1; j <= taille; ++j)
                 if (i != j) m.TableResultats[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i < j ? "   2" : "   0";
-    EnregistrerResultats(m, nullptr);
+    Exiger(EnregistrerResultats(m, nullptr) == EcritureResultats::Ecrit, "Résultats");
 
     Application app(services);
     app.Enregistrer(Form3::CodeFenetre, [&m](Application& a) { return std::make_unique<Form3>(a, m); });
@@ -259,7 +259,7 @@ void ComparerSuisse(benchmark::State& state, int n) {
         ligne[2] = "Damier Lillois";
         ligne[3] = " " + cp;
     }
-    EcrireMemoires(m, Valeur::DeNombre(CodeSuisseIntegral));
+    Exiger(EcrireMemoires(m, Valeur::DeNombre(CodeSuisseIntegral)), "Mémoires");
 
     Application app(services);
     app.Enregistrer(Form20::CodeFenetre, [&m](Application& a) { return std::make_unique<Form20>(a, m); });

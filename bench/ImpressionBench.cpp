@@ -182,7 +182,7 @@ void BM_ClassementSuisseDe50(benchmark::State& state) {
     Application app(banc.services);
     app.Enregistrer(11, [&m](Application& a) { return std::make_unique<Form11>(a, m); });
     auto& f = static_cast<Form11&>(app.Montrer(Form11::CodeFenetre));
-    Comparer(state, *banc.sortie, [&] { ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, banc.services); });
+    Comparer(state, *banc.sortie, [&] { Exiger(ImprimerClassement(m, f.Serie(), f.MSFlexGrid1, banc.services), "the print"); });
 }
 BENCHMARK(BM_ClassementSuisseDe50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -199,8 +199,8 @@ void BM_ExportSuisseDe50(benchmark::State& state) {
     Application app(banc.services);
     app.Enregistrer(11, [&m](Application& a) { return std::make_unique<Form11>(a, m); });
     auto& f = static_cast<Form11&>(app.Montrer(11));
-    CreerDossier(DossierTournoi(m.NomTournoi));
-    CreerDossier(DossierDonnees(m.NomTournoi));
+    Exiger(CreerDossier(DossierTournoi(m.NomTournoi)), "a folder");
+    Exiger(CreerDossier(DossierDonnees(m.NomTournoi)), "a folder");
     if (!TransfererVersExcel(m, f.MSFlexGrid1, banc.services)) {
         state.SkipWithError("the export failed");
         return;
@@ -224,7 +224,7 @@ void BM_ExportSuisseDe50(benchmark::State& state) {
     const fs::path dossier = classeur.parent_path(), temporaire = dossier / ".plancher.xlsx";
     Comparaison c;
     for (auto _ : state) {
-        c.Programme([&] { TransfererVersExcel(m, f.MSFlexGrid1, banc.services); });
+        c.Programme([&] { Exiger(TransfererVersExcel(m, f.MSFlexGrid1, banc.services), "the export"); });
         c.Plancher([&] {
             if (zip_t* z = zip_open(modele.c_str(), ZIP_RDONLY, nullptr)) {
                 std::string octets;

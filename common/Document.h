@@ -39,15 +39,16 @@ public:
     // whole: only the bytes beyond them are read (those before are zero).
     static std::optional<DocumentEnregistrements> Existant(const DossierOuvert& dossier, const std::string& nom,
                                                            std::size_t recouverts);
-    // Record k (from 1); false for k = 0 or a place beyond any file size.
+    // Record k (from 1), in memory only; false for k = 0 or a place beyond any
+    // file size.
     bool Ecrire(std::size_t k, const std::vector<ChampEnregistrement>& champs);
     // The same with the record's bytes.
     bool Ecrire(std::size_t k, std::string_view enregistrement);
     const std::string& Octets() const { return octets_; }
     // Replaces the file whole by these records. False on failure, the old
     // document then untouched.
-    bool Enregistrer(const std::filesystem::path& document) const;
-    bool Enregistrer(const DossierOuvert& dossier, const std::string& nom) const;
+    [[nodiscard]] bool Enregistrer(const std::filesystem::path& document) const;
+    [[nodiscard]] bool Enregistrer(const DossierOuvert& dossier, const std::string& nom) const;
 
 private:
     std::string octets_;
@@ -55,9 +56,9 @@ private:
 
 // Writes record k (from 1) into the document on disk, keeping its other
 // records (the document is created when missing). False on failure.
-bool EcrireEnregistrement(const std::filesystem::path& document, std::size_t k,
+[[nodiscard]] bool EcrireEnregistrement(const std::filesystem::path& document, std::size_t k,
                           const std::vector<ChampEnregistrement>& champs);
 // Empties the document (creates it empty).
-bool ViderDocument(const std::filesystem::path& document);
+[[nodiscard]] bool ViderDocument(const std::filesystem::path& document);
 // Reads record k of the given length; empty when it lies beyond the end.
 std::string LireEnregistrement(const std::filesystem::path& document, std::size_t k, std::size_t longueur);

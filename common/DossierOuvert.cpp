@@ -33,7 +33,7 @@ bool ToutEcrire(int fd, std::string_view octets) {
 
 // Some file systems offer no flush of a folder (EINVAL): nothing more can be
 // done there, and the save itself has held.
-bool Vider(int fd) {
+[[nodiscard]] bool Vider(int fd) {
     int r;
     do r = ::fsync(fd);
     while (r != 0 && errno == EINTR);

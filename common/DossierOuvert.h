@@ -47,7 +47,7 @@ public:
     // The durable rewrite of the file of that name: a hidden temporary file,
     // flushed, renamed over the old one, the folder flushed. Refused over a
     // link of the tournament tree.
-    bool Ecrire(const std::string& nom, std::string_view octets) const;
+    [[nodiscard]] bool Ecrire(const std::string& nom, std::string_view octets) const;
     // Whether the folder holds no entry of that exact name (a link counts).
     bool Absent(const std::string& nom) const;
     // The file of that name opened for reading, never through a link of the
@@ -58,7 +58,7 @@ public:
     int CreerTemporaire(const std::string& nom, std::string& temporaire) const;
     // Puts the closed temporary in the place of `nom` (flushed, renamed, the
     // folder flushed); the temporary is removed on failure.
-    bool Remplacer(const std::string& temporaire, const std::string& nom) const;
+    [[nodiscard]] bool Remplacer(const std::string& temporaire, const std::string& nom) const;
 
     // The entry whose name equals `nom` whatever the letter case (the exact
     // name first, else the smallest in byte order); `nom` when there is none.

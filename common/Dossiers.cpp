@@ -239,6 +239,8 @@ bool CreerDossier(const fs::path& dossier) {
     return fs::is_directory(dossier, ec) && !TraverseUnLien(dossier);
 }
 
+void PreparerDossier(const fs::path& dossier) { static_cast<void>(CreerDossier(dossier)); }
+
 bool SupprimerFichiersDe(const fs::path& dossier) {
     std::error_code ec;
     if (fs::symlink_status(dossier, ec).type() == fs::file_type::not_found) return true;

@@ -45,9 +45,12 @@ std::vector<std::string> Fichiers(const DossierOuvert& dossier);
 std::string DefautDeNomDeFichier(const std::string& nom);
 
 // Creates one folder level; true when the folder exists afterwards.
-bool CreerDossier(const fs::path& dossier);
+[[nodiscard]] bool CreerDossier(const fs::path& dossier);
+// The same, before a write into it: the outcome is that write's, which fails
+// and is told when the folder could not be made.
+void PreparerDossier(const fs::path& dossier);
 // Deletes every plain file (links included, never followed) directly in a
 // folder; sub-folders stay. True when nothing was left undeleted.
-bool SupprimerFichiersDe(const fs::path& dossier);
+[[nodiscard]] bool SupprimerFichiersDe(const fs::path& dossier);
 // Removes an empty folder.
-bool SupprimerDossierVide(const fs::path& dossier);
+[[nodiscard]] bool SupprimerDossierVide(const fs::path& dossier);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-bool EcrireFichierEntier(const std::filesystem::path& fichier, std::string_view octets);
+[[nodiscard]] bool EcrireFichierEntier(const std::filesystem::path& fichier, std::string_view octets);
 std::optional<std::string> LireFichierEntier(const std::filesystem::path& fichier);
 // The bytes of a plain file of at most `limite` bytes, never through a link;
 // nullopt for anything else.
@@ -21,7 +21,7 @@ constexpr std::size_t SurcoutNomTemporaire = 12;
 int CreerFichierTemporaire(const std::filesystem::path& fichier, std::filesystem::path& temporaire);
 // Puts a fully written (and closed) temporary file in the place of `fichier`:
 // flushed, renamed, the folder flushed. The temporary is removed on failure.
-bool RemplacerParTemporaire(const std::filesystem::path& temporaire, const std::filesystem::path& fichier);
+[[nodiscard]] bool RemplacerParTemporaire(const std::filesystem::path& temporaire, const std::filesystem::path& fichier);
 // Whether a name is that of one of the program's temporary files.
 bool EstNomTemporaire(std::string_view nom);
 // Removes the temporary files that an interrupted rewrite left in a folder;

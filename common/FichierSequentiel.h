@@ -74,9 +74,9 @@ public:
     const std::string& Octets() const { return octets_; }
     // Rewrites the whole file with these bytes, through a temporary file and a
     // rename. False when it could not be written (the old file is then untouched).
-    bool Ecrire(const std::filesystem::path& fichier) const;
+    [[nodiscard]] bool Ecrire(const std::filesystem::path& fichier) const;
     // The same for the file `nom` of a folder already open.
-    bool Ecrire(const DossierOuvert& dossier, const std::string& nom) const;
+    [[nodiscard]] bool Ecrire(const DossierOuvert& dossier, const std::string& nom) const;
 
 private:
     std::string octets_;
@@ -84,9 +84,9 @@ private:
 
 // Rewrites the whole file with these lines. False when it could not be
 // written (the old file is then untouched).
-bool EcrireLignes(const std::filesystem::path& fichier, const std::vector<LigneSequentielle>& lignes);
+[[nodiscard]] bool EcrireLignes(const std::filesystem::path& fichier, const std::vector<LigneSequentielle>& lignes);
 // One value per line (the player table, the result table).
-bool EcrireValeurs(const std::filesystem::path& fichier, const std::vector<Valeur>& valeurs);
+[[nodiscard]] bool EcrireValeurs(const std::filesystem::path& fichier, const std::vector<Valeur>& valeurs);
 
 // The fields of a file as it holds them: its bytes (Windows-1252) and, field
 // after field in the order LireValeurs reads their values, where each runs,

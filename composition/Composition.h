@@ -32,7 +32,7 @@ void RemplirTableEnOrdreCp(ModulePartage& m, const std::vector<FicheJoueur>& tri
 // The fictitious player's file name.
 inline constexpr const char* NomJoueurFictif = "XXX";
 
-enum class IssueComposition { Enregistree, Composee, NonComposee };
+enum class [[nodiscard]] IssueComposition { Enregistree, Composee, NonComposee };
 
 // The composition of TailleSerie (4 to 12, or 30 the single series), as the
 // composition window's load runs it. Messages: a workbook that cannot be

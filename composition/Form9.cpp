@@ -393,7 +393,8 @@ void Form9::MSFlexGrid1_Click() {
 }
 
 void Form9::Command3_Click() {
-    EnregistrerMemoires();
+    // The composition is printed even when its save failed, which was told.
+    static_cast<void>(EnregistrerMemoires());
     if (Frame1.Visible) {
         Svc().Beep();
         return;

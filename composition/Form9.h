@@ -19,7 +19,7 @@ public:
     // Writes "Mémoires" unless the rounds frame is open (a beep), a manual
     // numbering is unsaved (a message) or nothing was composed. True when it
     // was written.
-    bool EnregistrerMemoires();
+    [[nodiscard]] bool EnregistrerMemoires();
     // Copies the Swiss series from the player table into TableComposition,
     // before the Swiss window is shown (the round-table window calls it too).
     static void Helvète(ModulePartage& m);

@@ -157,7 +157,7 @@ void RenumeroterColonne(const ModulePartage& m, MSFlexGrid& g) {
 }
 
 bool EnregistrerNumerotation(ModulePartage& m) {
-    CreerDossier(DossierDonnees(m.NomTournoi));
+    PreparerDossier(DossierDonnees(m.NomTournoi));
     if (!EcrireNumerosJoueurs(m.NomTournoi, m.NumerosJoueurs)) return false;
     if (!EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie))) return false;
     m.TableJoueurs[500] = Valeur::DeNombre(CodeFormat(m));

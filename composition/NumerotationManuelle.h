@@ -53,4 +53,4 @@ void RenumeroterColonne(const ModulePartage& m, MSFlexGrid& grille);
 // the series-size code; on success item 500 of the table takes the code.
 // False when either could not be written ("Mémoires" is then left as it was,
 // so that the composition stays unsaved).
-bool EnregistrerNumerotation(ModulePartage& m);
+[[nodiscard]] bool EnregistrerNumerotation(ModulePartage& m);

@@ -13,7 +13,7 @@ namespace {
 fs::path DonneesCreees(const std::string& nomTournoi) {
     const fs::path donnees = DossierDonnees(nomTournoi);
     std::error_code ec;
-    if (fs::symlink_status(donnees, ec).type() != fs::file_type::directory) CreerDossier(donnees);
+    if (fs::symlink_status(donnees, ec).type() != fs::file_type::directory) PreparerDossier(donnees);
     return donnees;
 }
 

@@ -19,10 +19,10 @@ const std::array<std::string, 5>& IntitulesSchemas();
 // The scheme stored for a tournament; nullopt when the file is missing, empty
 // or holds no scheme 0 to 4.
 std::optional<int> LireSchema(const std::string& nomTournoi);
-bool EcrireSchema(const std::string& nomTournoi, int schema);
+[[nodiscard]] bool EcrireSchema(const std::string& nomTournoi, int schema);
 
 std::string CheminNomsPersoTournoi(const std::string& nomTournoi);
 std::string CheminNomsPersoPartage();
 // The twelve names of a "NomsSériesPerso" file; nullopt when it cannot be read.
 std::optional<NomsDouze> LireNomsPerso(const std::string& chemin);
-bool EcrireNomsPerso(const std::string& chemin, const NomsDouze& noms);
+[[nodiscard]] bool EcrireNomsPerso(const std::string& chemin, const NomsDouze& noms);

@@ -14,7 +14,7 @@ std::filesystem::path FichierImprimeLibre(const std::filesystem::path& dossier, 
 // Puts the finished temporary file `ecrit` (in the same folder) under the
 // first free name of the series, flushed as every whole-file write. The name
 // taken, or nullopt when it could not be put there (`ecrit` is then removed).
-std::optional<std::filesystem::path> DeposerFichierImprime(const std::filesystem::path& ecrit,
+[[nodiscard]] std::optional<std::filesystem::path> DeposerFichierImprime(const std::filesystem::path& ecrit,
                                                            const std::filesystem::path& dossier,
                                                            const std::string& nom, const std::string& extension);
 

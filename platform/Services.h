@@ -58,7 +58,7 @@ public:
 
     // Opens a local file in the desktop's web browser and returns at once;
     // false when no browser could be started.
-    virtual bool OuvrirDansNavigateur(const std::string& fichier) {
+    [[nodiscard]] virtual bool OuvrirDansNavigateur(const std::string& fichier) {
         (void)fichier;
         return false;
     }

@@ -30,7 +30,7 @@ DossierOuvert OuvrirPublicationDuTournoi(const std::string& nomTournoi) {
 
 // Each page rewritten whole, but for those among `presents` (the plain files
 // of the folder) whose bytes are there already.
-bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages,
+[[nodiscard]] bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages,
                  const std::vector<std::string>& presents) {
     bool ecrit = true;
     for (const PagePubliee& page : pages) {

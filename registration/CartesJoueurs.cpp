@@ -180,6 +180,7 @@ void CartesJoueurs::ImprimerCarteJoueur() {
 
 void ImprimerFeuilleEnAttente(ModulePartage& m, Services& svc) {
     if (svc.Printer().DocumentOuvert() && svc.Printer().DocumentCourant().nom == NomFichesJoueurs)
-        TerminerImpressionEnAttente(svc);
+        // A failure is told to the organiser; nothing else depends on it.
+        static_cast<void>(TerminerImpressionEnAttente(svc));
     m.CartesSurFeuille = 0;
 }

@@ -84,7 +84,7 @@ private:
     void SupprimerInscription();
     void SupprimerDepuisLaListeDesLicencies();
     // Steps shared by both removals: false when nothing was removed.
-    bool RetirerJoueur();
+    [[nodiscard]] bool RetirerJoueur();
     void List1_Click();
     void Command17_Click();
     void Command2_Click();

@@ -65,7 +65,7 @@ std::string SansRembourrage(const std::string& valeur) {
     return net;
 }
 
-bool CreerSiAbsent(const std::filesystem::path& fichier) {
+[[nodiscard]] bool CreerSiAbsent(const std::filesystem::path& fichier) {
     std::ofstream f(fichier, std::ios::binary | std::ios::app);
     return static_cast<bool>(f);
 }

@@ -65,5 +65,6 @@ void ImprimerListeInscrits(ModulePartage& m, Services& svc) {
         p.Print();
         m.FichiersJoueurs[choisi].clear();
     }
-    TerminerImpression(svc);
+    // A failure is told to the organiser; nothing else depends on it.
+    static_cast<void>(TerminerImpression(svc));
 }

@@ -10,7 +10,7 @@
 #include "rounds/SerieUnique.h"
 #include "tournament/Resultats.h"
 
-struct BilanEnregistrement {
+struct [[nodiscard]] BilanEnregistrement {
     bool memoires = false;
     IssueRecopie recopie = IssueRecopie::SansTable;
     EcritureResultats resultats = EcritureResultats::Echec;
@@ -34,8 +34,8 @@ BilanEnregistrement EnregistrerResultatsSerie(ModulePartage& m, const DossierOuv
 // 25 characters, White's result, two blanks and Black's digit and letter,
 // Black cut to 25), written whole. Leaves the grid's current cell on the last
 // row, column 4. False when the document cannot be written: it is then as it was.
-bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
+[[nodiscard]] bool EcrireResultatsSerie(const std::string& nomTournoi, int serie, MSFlexGrid& g, int lignesGrille,
                           const std::string& date);
 // The same in the tournament's "Données" already open.
-bool EcrireResultatsSerie(const DossierOuvert& donnees, const std::string& nomTournoi, int serie, MSFlexGrid& g,
+[[nodiscard]] bool EcrireResultatsSerie(const DossierOuvert& donnees, const std::string& nomTournoi, int serie, MSFlexGrid& g,
                           int lignesGrille, const std::string& date);

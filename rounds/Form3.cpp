@@ -64,20 +64,20 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     MSFlexGrid1.SetFixedCols(1);
 
     Command1.Click = [this] {
-        EnregistrerSerieAffichee();
+        static_cast<void>(EnregistrerSerieAffichee());
         Application& a = App();
         a.Decharger(CodeFenetre);
         a.Decharger(Ecran::Composition);
         a.Montrer(Ecran::Composition);
     };
     Command3.Click = [this] {
-        EnregistrerSerieAffichee();
+        static_cast<void>(EnregistrerSerieAffichee());
         m_.FormeAppelante = CodeFenetre;
         App().Recharger(Ecran::Classement);
     };
     Command19.Click = [this] { Quitter(); };
     Command22.Click = [this] {
-        EnregistrerSerieAffichee();
+        static_cast<void>(EnregistrerSerieAffichee());
         m_.FormeAppelante = CodeFenetre;
         App().Recharger(Ecran::PagesWeb);
     };
@@ -93,9 +93,9 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     Command20.Click = [this] { Command20_Click(); };
     Command18.Click = [this] { Command18_Click(); };
     Command21.Click = [this] { Command21_Click(); };
-    Click = [this] { EnregistrerSerieAffichee(); };
+    Click = [this] { static_cast<void>(EnregistrerSerieAffichee()); };
     // The background picture covers the whole window: a click on it is a click on the window.
-    Image1.Click = [this] { EnregistrerSerieAffichee(); };
+    Image1.Click = [this] { static_cast<void>(EnregistrerSerieAffichee()); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
     Text1.KeyDown = [this](int& keyCode, int) { m_.DerniereTouche = keyCode; };
     Text1.KeyPress = [this](int& keyAscii) { keyAscii = CaractereTape(m_.DerniereTouche, keyAscii); };
@@ -288,7 +288,7 @@ void Form3::Affichage() {
     LireMemoires(m_);
     LegendeSerie();
     m_.DecalageAffichage = (m_.SerieCourante - 1) * 3 * JoueursParSerie(m_);
-    CreerDossier(DossierDonnees(m_.NomTournoi));
+    PreparerDossier(DossierDonnees(m_.NomTournoi));
     LireResultats(m_);
     serie_ = m_.SerieCourante;
     decalage_ = m_.DecalageAffichage;
@@ -367,7 +367,7 @@ void Form3::Quitter() {
 void Form3::FermetureParCadre() { Quitter(); }
 
 void Form3::SerieChoisie(int k) {
-    EnregistrerSerieAffichee();
+    static_cast<void>(EnregistrerSerieAffichee());
     m_.SerieCourante = k;
     OublierCible(m_);
     if (k != m_.SerieSuisse) {
@@ -416,5 +416,5 @@ void Form3::Text1_Change() {
         Annoncer(AvisSaisie(issue));
     }
     // On disk before the next key: a crash or a power cut loses no result shown.
-    if (issue.grilleModifiee) EnregistrerSerieAffichee(Signalement::UneFois);
+    if (issue.grilleModifiee) static_cast<void>(EnregistrerSerieAffichee(Signalement::UneFois));
 }

@@ -39,8 +39,9 @@ public:
     enum class Signalement { Toujours, UneFois, Jamais };
     // Every save of the series shown runs through here, by the series' kind:
     // what hooks onto a save of results hooks here. True when the results
-    // are on disk.
-    bool EnregistrerSerieAffichee(Signalement signalement = Signalement::Toujours);
+    // are on disk; a failure is told here, so a caller with nothing more to
+    // do drops the outcome with a cast.
+    [[nodiscard]] bool EnregistrerSerieAffichee(Signalement signalement = Signalement::Toujours);
 
     // What the window shows, fixed when it shows it: a save never goes by a
     // shared value that another window may have changed meanwhile.

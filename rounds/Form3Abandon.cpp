@@ -39,7 +39,7 @@ void Form3::AbandonChoisi(int joueur) {
     // A key typed next must not land in a cell chosen before.
     OublierCible(m_);
     RemplirParForfait(MSFlexGrid1, parties);
-    EnregistrerSerieAffichee();
+    static_cast<void>(EnregistrerSerieAffichee());
     // The standings, their print and export mark him by this record.
     MarquerAbsence(m_.Absences, GenreAbsence::Abandon, serie_, joueur, 1);
     if (!EcrireAbsences(m_.NomTournoi, m_.Absences))

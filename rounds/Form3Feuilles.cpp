@@ -21,14 +21,16 @@ void Form3::Command20_Click() {
     }
     // The sheet shows the results as saved: a failed save is reported, and
     // the grid is printed all the same.
-    EnregistrerSerieAffichee();
+    static_cast<void>(EnregistrerSerieAffichee());
     Command20.Caption = "Imp.Ronde " + std::to_string(ronde);
-    ImprimerRondeChoisie(Svc(), {m_.NomTournoi, Label1.Caption, n_}, MSFlexGrid1, ronde);
+    // A failed print is told to the organiser.
+    static_cast<void>(ImprimerRondeChoisie(Svc(), {m_.NomTournoi, Label1.Caption, n_}, MSFlexGrid1, ronde));
 }
 
 void Form3::Command2_Click() {
-    EnregistrerSerieAffichee();
-    ImprimerToutesLesRondes(Svc(), {m_.NomTournoi, Label1.Caption, n_}, MSFlexGrid1);
+    static_cast<void>(EnregistrerSerieAffichee());
+    // A failed print is told to the organiser.
+    static_cast<void>(ImprimerToutesLesRondes(Svc(), {m_.NomTournoi, Label1.Caption, n_}, MSFlexGrid1));
     // A second print must not make this window its own way back: the
     // window that came before stays recorded.
     if (m_.FormeAppelante != CodeFenetre) {

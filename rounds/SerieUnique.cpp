@@ -13,7 +13,7 @@ bool SerieDansTable(int serie) { return serie >= 0 && serie <= 12; }
 ChargementSerieUnique ChargerSerieUnique(ModulePartage& m) {
     ChargementSerieUnique lu;
     lu.joueursLus = RelireMemoires(m);
-    CreerDossier(DossierDonnees(m.NomTournoi));
+    PreparerDossier(DossierDonnees(m.NomTournoi));
     lu.resultats = LireResultatsSurTableVide(m);
     m.SerieCourante = 1;
     return lu;

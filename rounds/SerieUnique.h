@@ -34,7 +34,7 @@ std::string CelluleNomSerieUnique(const ModulePartage& m, int n, int ronde, int 
 // players; from 12 players on it ends the writing. False when a cell failed.
 bool RemplirRondesSerieUnique(MSFlexGrid& grille, const ModulePartage& m, int n, int de, int a, int serie);
 
-enum class IssueRecopie {
+enum class [[nodiscard]] IssueRecopie {
     Faite,
     SansTable,         // no table for that many players: nothing to copy
     GrilleAutreForme,  // the grid is not laid out for that table

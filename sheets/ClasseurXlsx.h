@@ -30,7 +30,8 @@ public:
     std::string NomFeuille(int feuille) const;
 
     // Cell (ligne, colonne) of sheet `feuille`, all 1-based. False when the
-    // sheet does not exist or the position is outside a sheet's limits.
+    // sheet does not exist or the position is outside a sheet's limits. The
+    // edit is in memory; what reaches the disk is EnregistrerSous's outcome.
     bool EcrireTexte(int feuille, int ligne, int colonne, const std::string& texte);
     bool EcrireNombre(int feuille, int ligne, int colonne, double valeur);
     // The cell as stored: its text (inline, shared or the bare value), "" when empty.
@@ -42,11 +43,11 @@ public:
     // shared texts become inline texts; what it links to (drawings, comments)
     // and its conditional formats are not carried. False when either sheet is
     // missing.
-    bool RemplacerFeuille(int feuille, const ClasseurXlsx& source, int feuilleSource);
+    [[nodiscard]] bool RemplacerFeuille(int feuille, const ClasseurXlsx& source, int feuilleSource);
 
     // Writes the workbook under this name, through a temporary file in the same
     // folder renamed over it. False when it cannot be written.
-    bool EnregistrerSous(const std::filesystem::path& fichier);
+    [[nodiscard]] bool EnregistrerSous(const std::filesystem::path& fichier);
 
 private:
     struct Feuille;

@@ -67,8 +67,8 @@ bool FeuillePresente(Services& svc, const ClasseurXlsx& c, int feuille) {
     return false;
 }
 
-bool Enregistrer(ModulePartage& m, Services& svc, ClasseurXlsx& c) {
-    CreerDossier(DossierDonnees(m.NomTournoi));
+[[nodiscard]] bool Enregistrer(ModulePartage& m, Services& svc, ClasseurXlsx& c) {
+    PreparerDossier(DossierDonnees(m.NomTournoi));
     if (c.EnregistrerSous(CheminClasseurClassements(m.NomTournoi))) return true;
     Signaler(svc, " Le classeur « " + NomClasseur + " » ne peut pas être enregistré dans le dossier « Données » du tournoi.",
              RienTransfereIntact);

@@ -27,4 +27,4 @@ int FeuilleDExport(const ModulePartage& m);
 // the workbook was saved. The grid's current cell is left on the last cell
 // read; the only table changed is the fictitious player's name of a large
 // Swiss series.
-bool TransfererVersExcel(ModulePartage& m, MSFlexGrid& grille, Services& svc);
+[[nodiscard]] bool TransfererVersExcel(ModulePartage& m, MSFlexGrid& grille, Services& svc);

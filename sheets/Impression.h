@@ -13,8 +13,8 @@
 void CommencerImpression(Services& svc, const std::string& nom, const std::string& nomTournoi,
                          std::function<void()> siInterrompu = {});
 // Ends the document: true when it reached the printer or its PDF.
-bool TerminerImpression(Services& svc);
+[[nodiscard]] bool TerminerImpression(Services& svc);
 // Prints a sheet left pending, if any (when the organiser leaves the window).
-bool TerminerImpressionEnAttente(Services& svc);
+[[nodiscard]] bool TerminerImpressionEnAttente(Services& svc);
 // The message for a printing that failed, with its reason.
 std::string MessageEchecImpression(const std::string& raison);

@@ -20,6 +20,6 @@ int RondesParPage(int joueurs);
 
 // Prints round `ronde`: landscape up to 6 boards, portrait beyond. True when
 // it reached the printer or its PDF (a failure has been reported).
-bool ImprimerRondeChoisie(Services& svc, const RondesAImprimer& r, const MSFlexGrid& grille, int ronde);
+[[nodiscard]] bool ImprimerRondeChoisie(Services& svc, const RondesAImprimer& r, const MSFlexGrid& grille, int ronde);
 // Prints every round; nothing for a size that has no round table (false).
-bool ImprimerToutesLesRondes(Services& svc, const RondesAImprimer& r, const MSFlexGrid& grille);
+[[nodiscard]] bool ImprimerToutesLesRondes(Services& svc, const RondesAImprimer& r, const MSFlexGrid& grille);

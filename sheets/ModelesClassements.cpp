@@ -59,7 +59,7 @@ EtatClasseur CreerClasseurClassements(const std::string& nomTournoi, int tailleS
     const auto octets = LireFichierEntier(modele);
     if (!octets || !OuvreCommeClasseur(nomModele, *octets)) return EtatClasseur::ModeleIllisible;
     if (!dossier->Valide()) {
-        CreerDossier(donnees);
+        PreparerDossier(donnees);
         dossier.emplace(donnees);
     }
     return dossier->Ecrire(nomClasseur, *octets) ? EtatClasseur::Cree : EtatClasseur::EcritureImpossible;

@@ -16,7 +16,7 @@ inline std::string NomClasseurClassements() { return "CLASSEMENTS.xlsx"; }
 // letter case of its name).
 std::filesystem::path CheminClasseurClassements(const std::string& nomTournoi);
 
-enum class EtatClasseur { Existant, Cree, ModeleManquant, ModeleIllisible, EcritureImpossible };
+enum class [[nodiscard]] EtatClasseur { Existant, Cree, ModeleManquant, ModeleIllisible, EcritureImpossible };
 
 // Creates the standings workbook from the size's template when it is missing;
 // an existing workbook is never opened nor rewritten.

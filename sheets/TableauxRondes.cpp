@@ -27,7 +27,7 @@ Ouverture OuvrirModele(int taille) {
 }
 
 EtatTableaux Enregistrer(ClasseurXlsx& classeur, const std::string& nomTournoi) {
-    CreerDossier(DossierDonnees(nomTournoi));
+    PreparerDossier(DossierDonnees(nomTournoi));
     return classeur.EnregistrerSous(CheminTableauxRondes(nomTournoi)) ? EtatTableaux::Rempli
                                                                       : EtatTableaux::EcritureImpossible;
 }

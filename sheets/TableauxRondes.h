@@ -15,7 +15,7 @@
 std::string NomModeleTableaux(int tailleSerie);
 std::filesystem::path CheminTableauxRondes(const std::string& nomTournoi);
 
-enum class EtatTableaux { Rempli, RienARemplir, ModeleManquant, ModeleIllisible, EcritureImpossible };
+enum class [[nodiscard]] EtatTableaux { Rempli, RienARemplir, ModeleManquant, ModeleIllisible, EcritureImpossible };
 
 // Sheet 1 of the size's template (TailleSerieChoisie, the size the
 // composition grid was laid out with): every series name in capitals, the

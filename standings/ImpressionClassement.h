@@ -28,4 +28,4 @@ std::optional<TabulationsClassement> TabulationsGrille(int n, bool entete);
 // Prints the standings from the grid as it stands (a validated manual
 // tie-break included) and the computed values. True when the sheet reached
 // the printer or its PDF; otherwise the organiser has been told why.
-bool ImprimerClassement(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid& grille, Services& svc);
+[[nodiscard]] bool ImprimerClassement(const ModulePartage& m, const SerieClassee& se, const MSFlexGrid& grille, Services& svc);

@@ -11,7 +11,7 @@
 // Players and pairings from the grid, scores from TableResultats (rebuild it
 // from the grid first). Written whole; false when it could not be, the old
 // document then as it was.
-bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
+[[nodiscard]] bool EcrireResultatsSuisse(const ModulePartage& m, const MSFlexGrid& grille, const std::string& date);
 // The same in the tournament's "Données" already open.
-bool EcrireResultatsSuisse(const ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& grille,
+[[nodiscard]] bool EcrireResultatsSuisse(const ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& grille,
                            const std::string& date);

@@ -486,7 +486,7 @@ void Form20::Text1_Change() {
             return;
         }
         MSFlexGrid1.SetTextMatrix(p, c, (m_.NombreJoueursSuisse + 1 < 10 ? " N°  " : " N° ") + u);
-        Enregistrer(Occasion::Saisie);
+        static_cast<void>(Enregistrer(Occasion::Saisie));
         return;
     }
     if (!ResultatAccepte(u) || SansPartieGrille(MSFlexGrid1.TextMatrix(p, c - 1))) {
@@ -504,7 +504,7 @@ void Form20::Text1_Change() {
         EcrireTotal(o);
     }
     // On disk before the next key: a crash or a power cut loses no result shown.
-    Enregistrer(Occasion::Saisie);
+    static_cast<void>(Enregistrer(Occasion::Saisie));
 }
 
 void Form20::MSFlexGrid1_Scroll() {
@@ -559,7 +559,7 @@ void Form20::Command2_Click() {
             Annoncer("Toutes les rondes prévues sont déjà appariées : il ne reste aucune ronde à apparier.");
         if (issue == IssueAppariementSuisse::AucunAppariement) SignalerAucunAppariement();
         // The pairing shown is on disk at once, not only at the next save.
-        if (issue == IssueAppariementSuisse::Apparie) Enregistrer(Occasion::Saisie);
+        if (issue == IssueAppariementSuisse::Apparie) static_cast<void>(Enregistrer(Occasion::Saisie));
     }
     Svc().Sablier(false);
     Svc().Beep();
@@ -663,7 +663,7 @@ void Form20::RapparierSiApparie(int ronde) {
     if (Enregistrer() && apparie) {
         if (ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2) == IssueAppariementSuisse::AucunAppariement)
             SignalerAucunAppariement();
-        Enregistrer(Occasion::Saisie);
+        static_cast<void>(Enregistrer(Occasion::Saisie));
     }
     Svc().Sablier(false);
     Svc().Beep();
@@ -682,5 +682,5 @@ void Form20::Command8_Click() {
                      Msg::YesNo + Msg::Question) != Msg::Yes)
         return;
     AnnulerAppariement(m_, MSFlexGrid1, MSFlexGrid2, *ronde);
-    Enregistrer();
+    static_cast<void>(Enregistrer());
 }

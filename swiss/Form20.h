@@ -49,9 +49,10 @@ private:
     // told each time. `Saisie` follows a typed result or opponent and the
     // pairing shown: the results document too, a failure told once until a
     // save succeeds, and the current cell left where it was. True when the
-    // grid and the result table were both written.
+    // grid and the result table were both written; a caller with nothing more
+    // to do drops that with a cast, the failure having been told.
     enum class Occasion { Depart, Saisie };
-    bool Enregistrer(Occasion occasion = Occasion::Depart);
+    [[nodiscard]] bool Enregistrer(Occasion occasion = Occasion::Depart);
     void SignalerDocument();
     // A check's question when it found an anomaly: true when the organiser
     // chose to correct it (the action stops).

@@ -61,7 +61,7 @@ std::vector<std::string> CellulesGrille(const ModulePartage& m, const MSFlexGrid
 // their number is not the grid's.
 bool RemplirGrille(const ModulePartage& m, MSFlexGrid& grille, const std::vector<std::string>& cellules);
 
-enum class IssueEnregistrementSuisse { Enregistre, EchecGrille, EchecResultats, ResultatsGardes };
+enum class [[nodiscard]] IssueEnregistrementSuisse { Enregistre, EchecGrille, EchecResultats, ResultatsGardes };
 // Rebuilds the result table in memory, then writes "Grille" and "Résultats"
 // in the tournament's "Données" already open (see OuvrirDonnees).
 // accepterEcrasement is asked when the "Résultats" there cannot be read.

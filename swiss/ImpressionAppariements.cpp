@@ -107,5 +107,6 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
         p.Tab(10);
         p.Print(etiquette(k) + " : " + SansBlancs(c) + (c == MarqueExempt ? " (gagne)" : " (perd par forfait)"));
     }
-    TerminerImpression(svc);
+    // A failure is told to the organiser; nothing else depends on it.
+    static_cast<void>(TerminerImpression(svc));
 }

@@ -21,9 +21,9 @@ enum class IssueLectureAbsences {
 // the file is missing or cannot be read.
 IssueLectureAbsences LireAbsences(const std::string& nomTournoi, std::vector<AbsenceJoueur>& absences);
 // Rewrites the file whole; with no record and no file, writes nothing.
-bool EcrireAbsences(const std::string& nomTournoi, const std::vector<AbsenceJoueur>& absences);
+[[nodiscard]] bool EcrireAbsences(const std::string& nomTournoi, const std::vector<AbsenceJoueur>& absences);
 // The same in the tournament's "Données" already open.
-bool EcrireAbsences(const DossierOuvert& donnees, const std::vector<AbsenceJoueur>& absences);
+[[nodiscard]] bool EcrireAbsences(const DossierOuvert& donnees, const std::vector<AbsenceJoueur>& absences);
 // The first line of the file, which tells it from any other.
 inline constexpr const char* EnteteAbsences = "Abandons et absences";
 

@@ -39,13 +39,13 @@ void AjouterLigneResultats(std::string& octets, std::string_view ronde, std::str
 // document: a crash or a full disk leaves the old document as it was, never
 // part of the new one over part of the old. False when it cannot be read or
 // written.
-bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes);
+[[nodiscard]] bool EcrireDocumentResultats(const std::filesystem::path& document, const std::vector<LigneResultats>& lignes);
 // The same for the document `nom` of a folder already open.
-bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& lignes);
+[[nodiscard]] bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& lignes);
 // The same with `nombre` records after `tete`, record i (from 0) appended by
 // `suivant` to the bytes made so far (with AjouterLigneResultats): a caller
 // makes them in place. False as well when a record is not of 77 bytes.
-bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& tete,
+[[nodiscard]] bool EcrireDocumentResultats(const DossierOuvert& dossier, const std::string& nom, const std::vector<LigneResultats>& tete,
                              std::size_t nombre, const std::function<void(std::size_t, std::string&)>& suivant);
 
 // Record 1: the tournament's name, and the date followed by two CR.

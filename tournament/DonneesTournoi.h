@@ -33,16 +33,16 @@ bool CompositionEnregistree(const std::string& nomTournoi);
 // and the empty text count alike here, and the file keeps whichever of the two
 // it had): a caller rewrites only what it changed, and a line edited by hand
 // keeps its form.
-bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500);
+[[nodiscard]] bool EcrireMemoires(const std::string& nomTournoi, const std::array<Valeur, 1001>& table, const Valeur& item500);
 // The same in the tournament's "Données" already open.
-bool EcrireMemoires(const DossierOuvert& donnees, const std::array<Valeur, 1001>& table, const Valeur& item500);
+[[nodiscard]] bool EcrireMemoires(const DossierOuvert& donnees, const std::array<Valeur, 1001>& table, const Valeur& item500);
 // The same with TableJoueurs.
-bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
+[[nodiscard]] bool EcrireMemoires(const ModulePartage& m, const Valeur& item500);
 
 // The number of rounds planned for the Swiss series; nullopt when the file is
 // missing or empty.
 std::optional<double> LireNombreDeRondes(const std::string& nomTournoi);
-bool EcrireNombreDeRondes(const std::string& nomTournoi, double rondes);
+[[nodiscard]] bool EcrireNombreDeRondes(const std::string& nomTournoi, double rondes);
 // The most rounds a Swiss series plays: its grid has columns and headings for
 // 20.
 constexpr int RondesMaxSuisse = 20;
@@ -64,7 +64,7 @@ void ViderTableComposition(ModulePartage& m);
 // fictitious player's file "XXX", and the results in memory. "Mémoires" is
 // deleted last, and kept when anything else could not be. True when nothing
 // was left undeleted.
-bool ViderDonnees(ModulePartage& m);
+[[nodiscard]] bool ViderDonnees(ModulePartage& m);
 // The warning's start when ViderDonnees left files behind.
 inline constexpr const char* DonneesNonVidees =
     "Les fichiers du dossier « Données » du tournoi n'ont pas pu être tous effacés";

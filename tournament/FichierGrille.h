@@ -12,6 +12,6 @@ class DossierOuvert;
 // The cells in file order; nullopt when the file is missing or unreadable.
 std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomTournoi);
 // Rewrites the file whole (temporary file, then a rename).
-bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules);
+[[nodiscard]] bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules);
 // The same in the tournament's "Données" already open.
-bool EcrireGrilleSuisse(const DossierOuvert& donnees, const std::vector<std::string>& cellules);
+[[nodiscard]] bool EcrireGrilleSuisse(const DossierOuvert& donnees, const std::vector<std::string>& cellules);

@@ -37,8 +37,8 @@ std::optional<FicheJoueur> FicheDepuisOctets(std::string_view octets);
 // Whether a file of that path (not a folder) exists that is not a player record.
 bool AutreFichierQueJoueur(const fs::path& fichier);
 // Rewrites the file whole with the one line of the five values.
-bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche);
-bool EcrireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom, const FicheJoueur& fiche);
+[[nodiscard]] bool EcrireFicheJoueur(const fs::path& fichier, const FicheJoueur& fiche);
+[[nodiscard]] bool EcrireFicheJoueur(const DossierOuvert& tournoi, const std::string& nom, const FicheJoueur& fiche);
 
 // The store index: the names of the player files of the tournament folder, in
 // the order of a file list (sub-folders, links, hidden files and files that are

@@ -6,4 +6,4 @@
 
 // Rewrites the file whole: 160 lines, item i a bare whole number, an empty
 // line for an item 0 (no player). False when it could not be written.
-bool EcrireNumerosJoueurs(const std::string& nomTournoi, const std::array<int, 161>& numeros);
+[[nodiscard]] bool EcrireNumerosJoueurs(const std::string& nomTournoi, const std::array<int, 161>& numeros);

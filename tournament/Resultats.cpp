@@ -39,7 +39,7 @@ bool Illisible(const DossierOuvert& donnees, const std::string& nom) {
 }
 
 // Straight from the table: the save runs at every key.
-bool Ecrire(const ModulePartage& m, const DossierOuvert& donnees, const std::string& nom) {
+[[nodiscard]] bool Ecrire(const ModulePartage& m, const DossierOuvert& donnees, const std::string& nom) {
     RedactionSequentielle redaction(static_cast<std::size_t>(ItemsResultats) * 6);
     for (const auto& serie : m.TableResultats)
         for (const auto& joueur : serie) redaction.LignesTextes(joueur);

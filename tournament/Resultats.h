@@ -34,7 +34,7 @@ LectureResultats LireResultats(ModulePartage& m);
 // results the file lacks, neither happens.
 LectureResultats LireResultatsSurTableVide(ModulePartage& m);
 
-enum class EcritureResultats {
+enum class [[nodiscard]] EcritureResultats {
     Ecrit,
     Refuse,  // the file there could not be read and the organiser kept it
     Echec,   // the file could not be written; the old one is untouched

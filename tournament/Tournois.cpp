@@ -44,6 +44,8 @@ bool CreerDossierDonnees(const std::string& nomTournoi) {
     return CreerDossier(DossierDonnees(nomTournoi));
 }
 
+void PreparerDossierDonnees(const std::string& nomTournoi) { static_cast<void>(CreerDossierDonnees(nomTournoi)); }
+
 bool EcrireMemoiresVides(const std::string& nomTournoi) {
     std::array<Valeur, 1001> vides;
     vides.fill(Valeur::DeTexte(""));
@@ -58,10 +60,12 @@ bool SupprimerTournoi(const std::string& nomTournoi) {
     if (!fs::is_directory(fs::symlink_status(dossier, ec))) return false;
     if (dossier.parent_path() != DossierTournois()) return false;
     fs::path donnees = DossierDonnees(nomTournoi);
+    // Every removal is tried; the tournament is gone only when each succeeded.
+    bool reussi = true;
     if (fs::is_directory(fs::symlink_status(donnees, ec))) {
-        SupprimerFichiersDe(donnees);
-        SupprimerDossierVide(donnees);
+        reussi = SupprimerFichiersDe(donnees) && reussi;
+        reussi = SupprimerDossierVide(donnees) && reussi;
     }
-    SupprimerFichiersDe(dossier);
-    return SupprimerDossierVide(dossier);
+    reussi = SupprimerFichiersDe(dossier) && reussi;
+    return SupprimerDossierVide(dossier) && reussi;
 }

@@ -18,14 +18,16 @@ bool DossierTournoiPresent(const std::string& nomTournoi);
 // Creates the folder of a new tournament (the Tournois folder must exist);
 // returns true only when this call created it, so that the first files of a
 // tournament are never written over an existing one's.
-bool CreerDossierTournoi(const std::string& nomTournoi);
+[[nodiscard]] bool CreerDossierTournoi(const std::string& nomTournoi);
 // Creates the tournament's "Données" folder when missing.
-bool CreerDossierDonnees(const std::string& nomTournoi);
+[[nodiscard]] bool CreerDossierDonnees(const std::string& nomTournoi);
+// The same, before a write into it, whose outcome tells.
+void PreparerDossierDonnees(const std::string& nomTournoi);
 // Writes the empty player table "Mémoires": 1000 empty texts, one per line.
-bool EcrireMemoiresVides(const std::string& nomTournoi);
+[[nodiscard]] bool EcrireMemoiresVides(const std::string& nomTournoi);
 
 // Deletes a tournament: the files of its "Données" folder, its own files,
 // then both folders. Only what lies inside the tournament's folder is touched
 // (links are removed, not followed); an empty or unsafe name deletes nothing.
 // True when the folder is gone.
-bool SupprimerTournoi(const std::string& nomTournoi);
+[[nodiscard]] bool SupprimerTournoi(const std::string& nomTournoi);

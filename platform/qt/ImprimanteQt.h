@@ -40,7 +40,7 @@ public:
     virtual ~Visionneuse() = default;
     // Hands the file to the viewer and returns at once; false where there is
     // no viewer to show it (the organiser is then told where the file is).
-    virtual bool Montrer(const std::filesystem::path& fichier) = 0;
+    [[nodiscard]] virtual bool Montrer(const std::filesystem::path& fichier) = 0;
 };
 
 // The desktop's PDF viewer. Whether there is one is asked of the desktop
@@ -52,7 +52,7 @@ class VisionneuseBureau : public Visionneuse {
 public:
     VisionneuseBureau();
     ~VisionneuseBureau() override;
-    bool Montrer(const std::filesystem::path& fichier) override;
+    [[nodiscard]] bool Montrer(const std::filesystem::path& fichier) override;
 
 private:
     enum class Reponse { Aucune, PasDemandee, Attendue, Oui, Non };

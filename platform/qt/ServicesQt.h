@@ -20,7 +20,7 @@ public:
     void Attendre(double secondes) override;
     GeometrieEcran EcranMaximise() override;
     float EpaisseurBarreGrille() override;
-    bool OuvrirDansNavigateur(const std::string& fichier) override;
+    [[nodiscard]] bool OuvrirDansNavigateur(const std::string& fichier) override;
     EtatPartage Partager(const std::string& dossier, int port) override;
     void ArreterPartage() override;
     EtatPartage EtatDuPartage() override;

@@ -95,9 +95,11 @@ TEST_F(Fichiers, LeJoueurFictifSuitLeNombreDeVraisJoueurs) {
         std::filesystem::create_directories(dossier.Tournois() / "Open" / "Données");
         inscrits = 0;
         Inscrire(c.reels);
-        if (c.fictifAvant)
-            EcrireFicheJoueur(CheminFicheJoueur("Open", "XXX"), {Valeur::DeNombre(99), Valeur::DeTexte("XXX"), Valeur::DeTexte("XXX"),
-                                                                 Valeur::DeNombre(0), Valeur::DeTexte(" NC")});
+        if (c.fictifAvant) {
+            ASSERT_TRUE(EcrireFicheJoueur(CheminFicheJoueur("Open", "XXX"), {Valeur::DeNombre(99), Valeur::DeTexte("XXX"),
+                                                                             Valeur::DeTexte("XXX"), Valeur::DeNombre(0),
+                                                                             Valeur::DeTexte(" NC")}));
+        }
         m.TailleSerie = CodeSerieUnique;
         m.NombreJoueurs = c.reels + c.fictifAvant;
         m.NumerotationManuelle = false;

@@ -35,7 +35,7 @@ protected:
     }
     void Joueur(const std::string& fichier, const Valeur& nom, const Valeur& club, const Valeur& cp, const Valeur& licence) {
         ++inscrits;
-        EcrireFicheJoueur(CheminFicheJoueur("Open", fichier), {Valeur::DeNombre(inscrits), nom, club, cp, licence});
+        ASSERT_TRUE(EcrireFicheJoueur(CheminFicheJoueur("Open", fichier), {Valeur::DeNombre(inscrits), nom, club, cp, licence}));
     }
     // n players, player k rated 2500 - 10k, each with a club of his own.
     void Inscrire(int n) {

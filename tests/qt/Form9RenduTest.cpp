@@ -58,9 +58,9 @@ struct Rendu {
                                                    "Dupont", "Lambert", "Fontaine", "Rousseau", "Vincent", "Muller"};
             static const char* const prenoms[] = {"Jean", "Marie", "Luc", "Zoé", "Paul", "Anne", "Hugo", "Léa", "Marc"};
             const std::string nom = std::string(familles[(k - 1) % 27]) + " " + prenoms[k % 9];
-            EcrireFicheJoueur(dossier.Tournois() / tournoi / nom,
+            EXPECT_TRUE(EcrireFicheJoueur(dossier.Tournois() / tournoi / nom,
                               {Valeur::DeNombre(k), Valeur::DeTexte(nom), Valeur::DeTexte(clubs[k % 6]),
-                               k % 9 == 0 ? Valeur::DeTexte("  NC ") : Valeur::DeNombre(2200 - 17 * k), Valeur::DeNombre(40000 + k)});
+                               k % 9 == 0 ? Valeur::DeTexte("  NC ") : Valeur::DeNombre(2200 - 17 * k), Valeur::DeNombre(40000 + k)}));
         }
         EnregistrerFenetres(app, m);
         app.Montrer(1);

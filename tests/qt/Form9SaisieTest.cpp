@@ -39,9 +39,9 @@ TEST(Form9Saisie, ClavierFrancaisSansMajuscule) {
     Application app{services};
     std::filesystem::create_directories(dossier.Tournois() / "Open" / "Données");
     for (int k = 1; k <= 8; ++k)
-        EcrireFicheJoueur(dossier.Tournois() / "Open" / ("Joueur " + std::to_string(k)),
+        EXPECT_TRUE(EcrireFicheJoueur(dossier.Tournois() / "Open" / ("Joueur " + std::to_string(k)),
                           {Valeur::DeNombre(k), Valeur::DeTexte("Joueur " + std::to_string(k)), Valeur::DeTexte("Lille"),
-                           Valeur::DeNombre(2000 - k), Valeur::DeNombre(100 + k)});
+                           Valeur::DeNombre(2000 - k), Valeur::DeNombre(100 + k)}));
     EnregistrerFenetres(app, m);
     app.Montrer(1);
     m.NomTournoi = "Open";

@@ -176,7 +176,7 @@ TEST(ImprimanteQt, SansImprimanteUnPdfDansLeDossierOuUnMessage) {
     EXPECT_EQ(fichiers, 2);
 
     // A folder that cannot be made (a file stands in the way).
-    EcrireFichierEntier(dossier.Programme() / "bloque", "x");
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "bloque", "x"));
     d.dossier = dossier.Programme() / "bloque" / "Données";
     const std::string raison = sortie.Imprimer(d);
     EXPECT_NE(raison.find("aucune imprimante n'est configurée"), std::string::npos) << raison;

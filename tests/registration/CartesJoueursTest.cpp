@@ -349,11 +349,11 @@ TEST_F(Cartes, ListeImprimeePendantUneDemiFeuille) {
 TEST_F(Cartes, LogoDuDossierDuProgramme) {
     SansBordure();
     const ImageBmp logo = FabriquerBmp(38, 197, [](int, int) { return Couleur{0x0000FF}; });
-    EcrireFichierEntier(dossier.Programme() / "LOGO.BMP", *logo.octets);  // any letter case
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "LOGO.BMP", *logo.octets));  // any letter case
     Carte("A");
     EXPECT_EQ(*Images(EnCours())[0]->image.octets, *logo.octets);
     // A logo that can no longer be read: the picture keeps the one loaded.
-    EcrireFichierEntier(dossier.Programme() / "LOGO.BMP", "abimé");
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "LOGO.BMP", "abimé"));
     Carte("B");
     ASSERT_EQ(Feuilles().size(), 1u);
     for (const ArticlePage* i : Images(Feuilles()[0].pages[0].articles)) EXPECT_EQ(*i->image.octets, *logo.octets);

@@ -107,7 +107,7 @@ TEST_F(Licencies, CacheRempliLeClasseurNestPasOuvert) {
                         FormaterFicheLicencie({"DURAND", "Luc", "Nice", "1400", "112"});
     cache += std::string(100, '\0');  // an empty record ends the list
     cache += FormaterFicheLicencie({"CACHE", "Cache", "Cache", "0", "0"});
-    EcrireFichierEntier(dossier.Programme() / "listreg", cache);  // found whatever its case
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "listreg", cache));  // found whatever its case
 
     Charger(ListeLicencies::Regionale);
     ASSERT_EQ(f.List2.ListCount(), 2);
@@ -231,7 +231,7 @@ TEST_F(Licencies, DossierDuProgrammeAbsent) {
 TEST_F(Licencies, CinqMilleFichesAuPlus) {
     std::string cache;
     for (int i = 1; i <= 5001; ++i) cache += FormaterFicheLicencie({"N" + std::to_string(i), "P", "C", "1", "2"});
-    EcrireFichierEntier(dossier.Programme() / "ListNat", cache);
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "ListNat", cache));
     Charger(ListeLicencies::Nationale);
     EXPECT_EQ(f.List2.ListCount(), 5000);
     EXPECT_EQ(f.Label6.Caption, "5000 Inscrits ");

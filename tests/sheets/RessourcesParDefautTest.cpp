@@ -31,8 +31,8 @@ TEST(RessourcesParDefaut, LogosPosesQuandIlsManquent) {
 
 TEST(RessourcesParDefaut, LesLogosDeLOrganisateurRestent) {
     DossierTemporaire dossier;
-    EcrireFichierEntier(dossier.Programme() / "LOGO.BMP", "le sien");
-    EcrireFichierEntier(dossier.Programme() / "logoKW.Bmp", "le sien aussi");
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "LOGO.BMP", "le sien"));
+    ASSERT_TRUE(EcrireFichierEntier(dossier.Programme() / "logoKW.Bmp", "le sien aussi"));
     InstallerRessourcesParDefaut();
     EXPECT_EQ(LireFichierEntier(dossier.Programme() / "LOGO.BMP"), "le sien");
     EXPECT_FALSE(fs::exists(dossier.Programme() / "logo.Bmp")) << "found whatever its case";

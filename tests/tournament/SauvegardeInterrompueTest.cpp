@@ -41,8 +41,9 @@ bool TemporaireDans(const fs::path& dossier) {
 
 // What a save of the round tables writes: the player table, then the result table.
 void Enregistrer(ModulePartage& m) {
-    EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie));
-    EnregistrerResultats(m, nullptr);
+    // A save killed part-way: whether each write finished is what the test looks at.
+    static_cast<void>(EcrireMemoires(m, Valeur::DeNombre(m.TailleSerieChoisie)));
+    static_cast<void>(EnregistrerResultats(m, nullptr));
 }
 
 TEST(SauvegardeInterrompue, ChaqueFichierEntierAncienOuNouveau) {
