@@ -46,8 +46,13 @@ std::string ColonneJoueur(LecteurGrille& lire, const ModulePartage& m, int r, st
     return texte;
 }
 
+// The rounds played, in the plural whatever their number: the layouts of a
+// whole Swiss series and of the single series read so, one round included.
+std::string RondesAuPluriel(int rondes) { return "aprés " + std::to_string(rondes) + " rondes "; }
+
+// The same, in the singular for one round, as the other layouts read.
 std::string Rondes(int rondes, const char* une) {
-    return "aprés " + std::to_string(rondes) + (rondes == 1 ? une : " rondes ");
+    return rondes == 1 ? "aprés " + std::to_string(rondes) + une : RondesAuPluriel(rondes);
 }
 
 }  // namespace
@@ -57,7 +62,7 @@ void EcrireSuisseSeule(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
     const int L = m.NombreLignesGrille, C = m.NombreColonnesGrille;
     c.EcrireTexte(1, 5, 3, m.NomTournoi + "  Série unique  ");
     c.EcrireTexte(1, 6, 3, " Système Suisse ! ");
-    c.EcrireTexte(1, 6, 4, "aprés " + std::to_string(m.RondesJouees) + " rondes ");
+    c.EcrireTexte(1, 6, 4, RondesAuPluriel(m.RondesJouees));
     for (int r = 1; r < L; ++r) c.EcrireTexte(1, r + 7, 3, ColonneJoueur(lire, m, r, 20));
     for (int col = 4; col <= C - 4; ++col)
         for (int r = 1; r < L; ++r) c.EcrireTexte(1, r + 7, col, lire(r, col));
@@ -75,7 +80,7 @@ void EcrireSuisseMixte(ClasseurXlsx& c, const ModulePartage& m, MSFlexGrid& g) {
         const std::string titre = " Classement de la série unique ";
         c.EcrireTexte(F, 2, 4, m.NomTournoi);
         c.EcrireTexte(F, 4, 4, titre);
-        c.EcrireTexte(F, 5, 4, "aprés " + std::to_string(m.RondesJouees) + " rondes ");
+        c.EcrireTexte(F, 5, 4, RondesAuPluriel(m.RondesJouees));
         if (m.TailleSerieChoisie == 4 || m.TailleSerieChoisie == 6 || m.TailleSerieChoisie == 8) {
             c.EcrireTexte(F, 2, 3, m.NomTournoi);
             c.EcrireTexte(F, 4, 3, titre);
