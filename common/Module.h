@@ -192,5 +192,6 @@ struct ModulePartage : TablesClassement {
 
     // --- Web pages window ---------------------------------------------------------
     int PortPartage = 8080;  // the port the pages are shared on
+    std::string AdressePartage;  // the address the organiser chose for it, "" none
     int IndiceMeilleur = 0;
 };

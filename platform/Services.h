@@ -2,9 +2,12 @@
 // What the windows ask of the desktop beyond their controls: message boxes,
 // the beep, the hourglass, the clock, random draws, the screen, the printer.
 #include <ctime>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/AdressesReseau.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 
@@ -57,15 +60,20 @@ public:
     }
 
     // Opens a local file in the desktop's web browser and returns at once;
-    // false when no browser could be started.
-    [[nodiscard]] virtual bool OuvrirDansNavigateur(const std::string& fichier) {
+    // `suite` runs later, on the windows' thread, with whether a browser
+    // could be opened (the opener's outcome).
+    virtual void OuvrirDansNavigateur(const std::string& fichier, std::function<void(bool)> suite) {
         (void)fichier;
-        return false;
+        if (suite) suite(false);
     }
+    // This computer's IPv4 addresses on its networks (the loopback aside),
+    // the interface of the default route marked.
+    virtual std::vector<AdresseReseau> AdressesReseau() { return {}; }
     // Serves the folder read-only to the local network on that port, until
-    // stopped or the end of the run.
-    virtual EtatPartage Partager(const std::string& dossier, int port) {
-        (void)dossier, (void)port;
+    // stopped or the end of the run; `adresse` (IPv4 text, "" when the
+    // computer has none) is the one the phones are given.
+    virtual EtatPartage Partager(const std::string& dossier, int port, const std::string& adresse) {
+        (void)dossier, (void)port, (void)adresse;
         return {false, "", "Le partage sur le réseau n'est pas disponible ici."};
     }
     virtual void ArreterPartage() {}

@@ -2,8 +2,12 @@
 // The web pages window: the tournament's published pages opened in the
 // desktop's browser, and their sharing on the club's network, off until the
 // organiser starts it, with the address and its QR code to post.
+#include <memory>
+#include <vector>
+
 #include "common/Ecrans.h"
 #include "common/Module.h"
+#include "platform/AdressesReseau.h"
 #include "platform/Application.h"
 #include "platform/Fenetre.h"
 
@@ -25,13 +29,22 @@ public:
     Label Label3{*this, "Label3"};
     Image Image2{*this, "Image2"};
     CommandButton Command3{*this, "Command3"};
+    Label Label4{*this, "Label4"};
+    ListBox List1{*this, "List1"};
 
 private:
     void Disposer();
     void MontrerPartage();
     void Command1_Click();
     void Command2_Click();
+    void List1_Click();
     void Retour();
+    std::string AdresseChoisie() const;
 
     ModulePartage& m_;
+    // The computer's addresses, as List1 offers them.
+    std::vector<AdresseReseau> adresses_;
+    bool remplissage_ = false;
+    // Dies with the window: an opener's outcome that comes later finds it gone.
+    std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
 };

@@ -8,10 +8,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QNetworkInterface>
 #include <QTime>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <thread>
 #include <vector>
@@ -61,7 +64,7 @@ MargesCadre MargesCadreFenetre() {
     return {8, 31, 8, 8};  // a usual title bar and border
 }
 
-ServicesQt::ServicesQt() {
+ServicesQt::ServicesQt() : ouvreurs_(std::make_unique<QObject>()) {
     // The system's entropy, not the clock alone: two services made within the
     // clock's resolution still draw apart.
     std::random_device entropie;
@@ -69,6 +72,10 @@ ServicesQt::ServicesQt() {
 }
 
 ServicesQt::~ServicesQt() {
+    // An opener still running is stopped without telling anyone: the services
+    // that would tell are going.
+    for (QObject* ouvreur : ouvreurs_->children()) QObject::disconnect(ouvreur, nullptr, nullptr, nullptr);
+    ouvreurs_.reset();
     if (sablier_) QApplication::restoreOverrideCursor();
 }
 
@@ -151,12 +158,63 @@ GeometrieEcran ServicesQt::EcranMaximise() {
 
 float ServicesQt::EpaisseurBarreGrille() { return EchelleEcran().TwipsX(EpaisseurBarreGrilleQt()); }
 
-bool ServicesQt::OuvrirDansNavigateur(const std::string& fichier) {
-    // Detached: the program goes on at once, and the browser outlives it.
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(Q(fichier)).toString()});
+void ServicesQt::OuvrirDansNavigateur(const std::string& fichier, std::function<void(bool)> suite) {
+    auto* ouvreur = new QProcess(ouvreurs_.get());
+    ouvreur->setProgram(QStringLiteral("xdg-open"));
+    ouvreur->setArguments({QUrl::fromLocalFile(Q(fichier)).toString()});
+    ouvreur->setStandardOutputFile(QProcess::nullDevice());
+    ouvreur->setStandardErrorFile(QProcess::nullDevice());
+    // The outcome is told once: the opener's exit, or its failure to start.
+    auto dit = std::make_shared<bool>(false);
+    auto conclure = [dit, suite = std::move(suite)](bool ouvert) {
+        if (*dit) return;
+        *dit = true;
+        if (suite) suite(ouvert);
+    };
+    QObject::connect(ouvreur, &QProcess::finished, ouvreur, [ouvreur, conclure](int code, QProcess::ExitStatus etat) {
+        ouvreur->deleteLater();
+        conclure(etat == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(ouvreur, &QProcess::errorOccurred, ouvreur, [ouvreur, conclure](QProcess::ProcessError erreur) {
+        if (erreur != QProcess::FailedToStart) return;
+        ouvreur->deleteLater();
+        conclure(false);
+    });
+    // An opener that runs the browser itself returns only when it is closed:
+    // still running after a while, it has a browser open.
+    QTimer::singleShot(std::chrono::seconds(8), ouvreur, [conclure] { conclure(true); });
+    ouvreur->start();
 }
 
-EtatPartage ServicesQt::Partager(const std::string& dossier, int port) {
+namespace {
+// Linux's routing table; "" where there is none.
+std::string TableDesRoutes() {
+    std::ifstream f("/proc/net/route");
+    std::string table;
+    char morceau[4096];
+    // A table of a few lines: bounded all the same.
+    while (table.size() < (1u << 20) && f.read(morceau, sizeof morceau).gcount() > 0)
+        table.append(morceau, static_cast<std::size_t>(f.gcount()));
+    return table;
+}
+}  // namespace
+
+std::vector<AdresseReseau> ServicesQt::AdressesReseau() {
+    const std::string route = InterfaceRouteParDefaut(TableDesRoutes());
+    std::vector<AdresseReseau> adresses;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto drapeaux = i.flags();
+        if (!drapeaux.testFlag(QNetworkInterface::IsUp) || !drapeaux.testFlag(QNetworkInterface::IsRunning) ||
+            drapeaux.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                adresses.push_back({U(i.name()), U(e.ip().toString()), U(i.name()) == route});
+    }
+    return adresses;
+}
+
+EtatPartage ServicesQt::Partager(const std::string& dossier, int port, const std::string& adresse) {
     if (!serveur_) serveur_ = std::make_unique<ServeurPublication>();
     partage_ = {};
     if (port < 1 || port > 65535) {
@@ -166,9 +224,10 @@ EtatPartage ServicesQt::Partager(const std::string& dossier, int port) {
     partage_.message = serveur_->Demarrer(CheminUtf8(dossier), QHostAddress::AnyIPv4, static_cast<quint16>(port));
     if (!partage_.message.empty()) return partage_;
     partage_.actif = true;
-    std::string adresse = AdresseReseauLocal();
-    if (adresse.empty()) adresse = QHostInfo::localHostName().toStdString();
-    partage_.adresse = "http://" + adresse + ":" + std::to_string(serveur_->Port()) + "/";
+    // The phones are given the address chosen in the window; without any, the
+    // computer's name is all there is to give.
+    const std::string donnee = adresse.empty() ? QHostInfo::localHostName().toStdString() : adresse;
+    partage_.adresse = "http://" + donnee + ":" + std::to_string(serveur_->Port()) + "/";
     return partage_;
 }
 

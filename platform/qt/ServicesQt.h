@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 
+class QObject;
 class ServeurPublication;
 
 class ServicesQt : public Services {
@@ -20,8 +21,9 @@ public:
     void Attendre(double secondes) override;
     GeometrieEcran EcranMaximise() override;
     float EpaisseurBarreGrille() override;
-    [[nodiscard]] bool OuvrirDansNavigateur(const std::string& fichier) override;
-    EtatPartage Partager(const std::string& dossier, int port) override;
+    void OuvrirDansNavigateur(const std::string& fichier, std::function<void(bool)> suite) override;
+    std::vector<AdresseReseau> AdressesReseau() override;
+    EtatPartage Partager(const std::string& dossier, int port, const std::string& adresse) override;
     void ArreterPartage() override;
     EtatPartage EtatDuPartage() override;
 
@@ -31,6 +33,9 @@ public:
 
 private:
     bool sablier_ = false;
+    // The browser openers still running belong to it: the ones left at the
+    // end of the run are stopped (the browsers they started stay open).
+    std::unique_ptr<QObject> ouvreurs_;
     // The sharing server, made when first asked for; it stops with the services.
     std::unique_ptr<ServeurPublication> serveur_;
     EtatPartage partage_;

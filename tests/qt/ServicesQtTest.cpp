@@ -7,10 +7,15 @@
 #include <QTime>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/qt/ServicesQt.h"
 #include "qt/EnvironnementQt.h"
+#include "support/DossierTemporaire.h"
 
 namespace {
 // Acts on the box once it is up, from inside its own loop.
@@ -127,5 +132,52 @@ TEST_F(ServicesQtTest, HorlogeSablierEtTirages) {
     ServicesQt autre;
     ServicesQt troisieme;
     EXPECT_NE(autre.Rnd(), troisieme.Rnd());
+}
+
+// The desktop's opener replaced by a script of the test, found first on the PATH.
+class OuvreurDeTest {
+public:
+    explicit OuvreurDeTest(const char* corps) : chemin_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        if (corps) {
+            std::ofstream(dossier_.Programme() / "xdg-open") << "#!/bin/sh\n" << corps << "\n";
+            std::filesystem::permissions(dossier_.Programme() / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", dossier_.Programme().c_str(), 1);
+    }
+    ~OuvreurDeTest() { setenv("PATH", chemin_.c_str(), 1); }
+    std::filesystem::path Demande() const { return dossier_.Programme() / "demande"; }
+
+private:
+    DossierTemporaire dossier_;
+    std::string chemin_;
+};
+
+// The opener's outcome, once it has come back through the event loop.
+std::optional<bool> Ouvrir(ServicesQt& services, const std::string& page) {
+    std::optional<bool> ouvert;
+    services.OuvrirDansNavigateur(page, [&](bool o) { ouvert = o; });
+    EXPECT_FALSE(ouvert.has_value()) << "told before the opener ran";
+    // Bounded only so that a broken opener fails the test rather than hangs it.
+    for (int tour = 0; !ouvert && tour < 2000; ++tour) QTest::qWait(10);
+    return ouvert;
+}
+
+TEST_F(ServicesQtTest, OuvreurDuNavigateurEtSonIssue) {
+    {
+        OuvreurDeTest ouvreur("echo \"$1\" > \"${0%/*}/demande\"; exit 0");
+        EXPECT_EQ(Ouvrir(services, "/tmp/Open/Données/Publication/index.html"), std::optional<bool>(true));
+        std::string demande;
+        std::getline(std::ifstream(ouvreur.Demande()), demande);
+        EXPECT_EQ(demande, "file:///tmp/Open/Données/Publication/index.html");
+    }
+    {
+        // No browser found: the opener says so by its exit status alone.
+        OuvreurDeTest ouvreur("exit 3");
+        EXPECT_EQ(Ouvrir(services, "/tmp/index.html"), std::optional<bool>(false));
+    }
+    {
+        OuvreurDeTest ouvreur(nullptr);
+        EXPECT_EQ(Ouvrir(services, "/tmp/index.html"), std::optional<bool>(false));
+    }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,15 +59,26 @@ public:
     std::string DateDuJour() override { return date; }
     void Attendre(double secondes) override { horloge += secondes; attentes.push_back(secondes); }
     GeometrieEcran EcranMaximise() override { return ecran; }
-    // The browser and the network are stubs: a test reads what was asked of them.
-    bool OuvrirDansNavigateur(const std::string& fichier) override {
+    // The browser and the network are stubs: a test reads what was asked of
+    // them, and ends an opener when it chooses (FinirOuverture).
+    void OuvrirDansNavigateur(const std::string& fichier, std::function<void(bool)> suite) override {
         pagesOuvertes.push_back(fichier);
-        return navigateur;
+        ouvertures.push_back(std::move(suite));
     }
-    EtatPartage Partager(const std::string& dossier, int port) override {
+    // The oldest opener still running ends: with a browser open or not.
+    void FinirOuverture(bool ouvert) {
+        ASSERT_FALSE(ouvertures.empty()) << "no opener is running";
+        auto suite = std::move(ouvertures.front());
+        ouvertures.pop_front();
+        if (suite) suite(ouvert);
+    }
+    std::vector<AdresseReseau> AdressesReseau() override { return adresses; }
+    EtatPartage Partager(const std::string& dossier, int port, const std::string& adresse) override {
         partages.push_back({dossier, port});
+        adressesPartagees.push_back(adresse);
+        const std::string donnee = adresse.empty() ? "192.168.1.20" : adresse;
         partage = portOccupe == port ? EtatPartage{false, "", "port occupé"}
-                                     : EtatPartage{true, "http://192.168.1.20:" + std::to_string(port) + "/", ""};
+                                     : EtatPartage{true, "http://" + donnee + ":" + std::to_string(port) + "/", ""};
         return partage;
     }
     void ArreterPartage() override { partage = {}; }
@@ -84,8 +96,10 @@ public:
     std::string date = "14/02/2011";
     GeometrieEcran ecran{12000, 9312, 11880, 8847};
     std::vector<std::string> pagesOuvertes;
-    bool navigateur = true;
+    std::deque<std::function<void(bool)>> ouvertures;
+    std::vector<AdresseReseau> adresses;
     std::vector<std::pair<std::string, int>> partages;
+    std::vector<std::string> adressesPartagees;
     EtatPartage partage;
     int portOccupe = 0;
     std::shared_ptr<SortieTest> imprimante = std::make_shared<SortieTest>();
