@@ -34,6 +34,10 @@ TEST(InterfaceRouteParDefaut, TablesDeRoutes) {
         // A route that is down, or a default with a mask, leads nowhere.
         {"route down", Table("eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n"), ""},
         {"local network only", Table("eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n"), ""},
+        // As the kernel writes it: each line padded with blanks.
+        {"padded", "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT      \n"
+                   "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0          \n",
+         "eth0"},
         {"header only", Table(""), ""},
         {"nothing", "", ""},
         // Damaged lines are passed over; the readable one still counts.
