@@ -117,7 +117,7 @@ IssueAppariementSuisse ApparierRondeSuivante(ModulePartage& m, MSFlexGrid& g, MS
         const int k = ColonneResultat(r);
         const double somme = SommeRonde(m, g, k);
         m.SommeColonne[Ix(k)] = somme;
-        if (somme > 0) m.ColonneRondeSuivante = k + 1;
+        if (RondeJouee(m, g, r)) m.ColonneRondeSuivante = k + 1;
     }
     if (m.ColonneRondeSuivante == 0 && rondes >= 1 && RepairerPremiereRonde(m, g)) {
         OublierAppariement(m.Absences, m.SerieCourante, 1);

@@ -25,6 +25,19 @@ int JoueursEnJeu(const ModulePartage& m, const MSFlexGrid& g, int c) {
     return k;
 }
 
+bool RondeJouee(const ModulePartage& m, const MSFlexGrid& g, int ronde) {
+    const int c = ColonneResultat(ronde);
+    if (SommeRonde(m, g, c) > 0) return true;
+    int parties = 0;
+    for (int p = 1; p <= JoueursGrille(m); ++p) {
+        const std::string& a = g.TextMatrix(p, c - 1);
+        if (a.empty() || SansPartieGrille(a)) continue;
+        if (SansBlancs(g.TextMatrix(p, c)).empty()) return false;
+        ++parties;
+    }
+    return parties > 0;
+}
+
 std::string EnteteAdversaire(int ronde) {
     static const char* const Premieres[] = {" Adv. 1R ", " Adv. 2R ", " Adv. 3R ", " Adv. 4R ", " Adv. 5R ",
                                             " Adv. 6R",  " Adv. 7R",  " Adv. 8R ", " Adv. 9R"};

@@ -31,6 +31,10 @@ bool SansPartieGrille(const std::string& adversaire);
 // (an exempt player's win is no game's result), and the count of those rows.
 double SommeRonde(const ModulePartage& m, const MSFlexGrid& grille, int colonneResultat);
 int JoueursEnJeu(const ModulePartage& m, const MSFlexGrid& grille, int colonneResultat);
+// Whether the round counts as played, so that the next one is paired: a
+// result above 0 in it, or a result in each of its games (double forfeits
+// sum to 0).
+bool RondeJouee(const ModulePartage& m, const MSFlexGrid& grille, int ronde);
 
 std::string EnteteAdversaire(int ronde);
 std::string EnteteResultat(int ronde);

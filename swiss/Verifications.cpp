@@ -10,7 +10,7 @@ void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
         const int c = ColonneResultat(r);
         const double s = SommeRonde(m, g, c);
         if (c < static_cast<int>(m.SommeColonne.size())) m.SommeColonne[static_cast<std::size_t>(c)] = s;
-        if (s > 0) m.ColonneRondeSuivante = c + 1;
+        if (RondeJouee(m, g, r)) m.ColonneRondeSuivante = c + 1;
     }
     m.RondeCourante = m.ColonneRondeSuivante / 2 - 1;
     if (m.ColonneRondeSuivante == 0) {
@@ -22,7 +22,7 @@ void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& g) {
 void TrouverDerniereRonde(ModulePartage& m, const MSFlexGrid& g) {
     m.ColonneDerniereRonde = ColonneResultat(1);
     for (int r = 1; r <= RondesGrille(m); ++r)
-        if (SommeRonde(m, g, ColonneResultat(r)) > 0) m.ColonneDerniereRonde = ColonneResultat(r);
+        if (RondeJouee(m, g, r)) m.ColonneDerniereRonde = ColonneResultat(r);
 }
 
 bool AnomaliePaires(const ModulePartage& m, const MSFlexGrid& g) {

@@ -7,10 +7,11 @@
 #include "platform/Grille.h"
 
 // SommeColonne of the result columns; ColonneRondeSuivante (the opponent
-// column after the last round with a result, 4 when none) and RondeCourante.
+// column after the last round played, see RondeJouee, 4 when none) and
+// RondeCourante.
 void TrouverRondeSuivante(ModulePartage& m, const MSFlexGrid& grille);
 // ColonneDerniereRonde: the result column of the round that the pairing
-// works from, the last one with a result (round 1 when none has).
+// works from, the last one played (round 1 when none is).
 void TrouverDerniereRonde(ModulePartage& m, const MSFlexGrid& grille);
 
 // The round of ColonneDerniereRonde has a game whose two results do not add

@@ -92,11 +92,18 @@ AppariementSuisse ApparierSuisse(const EntreesAppariement& e, TablesClassement& 
 
     if (!AvecAbsents(e)) {
         // An exempt player of an earlier round has had his round without a
-        // game: the fictitious player is no opponent for him.
+        // game: the fictitious player is no opponent for him while another
+        // can take it; when no other can, he does.
+        Rencontres sansExempts = dejaJoue;
+        bool exemptsEcartes = false;
         for (int p = 1; p <= n && c.fictif >= 1 && c.fictif <= n; ++p)
-            if (Ix(p) < e.dejaExempt.size() && e.dejaExempt[Ix(p)] && p != c.fictif)
-                dejaJoue[Ix(p)][Ix(c.fictif)] = dejaJoue[Ix(c.fictif)][Ix(p)] = true;
-        a.paires = ApparierJoueurs(ordre, dejaJoue, std::max(1, n - 1 - e.rondesJouees)).paires;
+            if (Ix(p) < e.dejaExempt.size() && e.dejaExempt[Ix(p)] && p != c.fictif && !dejaJoue[Ix(p)][Ix(c.fictif)]) {
+                sansExempts[Ix(p)][Ix(c.fictif)] = sansExempts[Ix(c.fictif)][Ix(p)] = true;
+                exemptsEcartes = true;
+            }
+        const int eloignement = std::max(1, n - 1 - e.rondesJouees);
+        a.paires = ApparierJoueurs(ordre, sansExempts, eloignement).paires;
+        if (!a.paires && exemptsEcartes) a.paires = ApparierJoueurs(ordre, dejaJoue, eloignement).paires;
         return a;
     }
     const auto hors = [&](int p) { return p == c.fictif || (Ix(p) < e.horsRonde.size() && e.horsRonde[Ix(p)]); };

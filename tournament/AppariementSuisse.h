@@ -29,7 +29,7 @@ struct EntreesAppariement {
     std::vector<bool> horsRonde;
     // By player: exempt already (or, with someone out of the round, paired
     // with the fictitious player); with nobody out, such a player is not
-    // paired with the fictitious one either.
+    // paired with the fictitious one either, unless no other can be.
     std::vector<bool> dejaExempt;
     // By player: the points of his rounds without a game (exempt wins).
     std::array<double, 51> pointsSansPartie{};

@@ -170,3 +170,27 @@ TEST_F(SerieSuisseTest, ClassementStableMemeAvecUnTotalNegatif) {
     EXPECT_EQ(mm.OrdreClassement[3], 1);
     EXPECT_EQ(rang[1], 3);
 }
+
+// A round whose every game is a double forfeit sums to 0, yet it is played:
+// the next round is paired, and the round's own pairing stays.
+TEST_F(SerieSuisseTest, RondeDeDoublesForfaitsJoueeLaSuivanteEstAppariee) {
+    Preparer(4, 3, true);
+    Form20* f = Ouvrir();
+    f->Command6.UtilisateurClique();  // each cell typed alone
+    std::vector<std::string> ronde1;
+    for (int p = 1; p <= 4; ++p) {
+        ronde1.push_back(f->MSFlexGrid1.TextMatrix(p, ColonneAdversaire(1)));
+        Taper(f, p, ColonneResultat(1), "0F");
+    }
+    // The check of the games' sums asks first (0F against 0F is not 2).
+    svc.Repondre(Msg::No);
+    f->Command2.UtilisateurClique();
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(f->MSFlexGrid1.TextMatrix(p, ColonneAdversaire(1)), ronde1[Ix(p - 1)]);
+        EXPECT_EQ(f->MSFlexGrid1.TextMatrix(p, ColonneResultat(1)), "     0F");
+        const int q = Adversaire(f, p, 2);
+        ASSERT_GE(q, 1) << "round 2 is paired, row " << p;
+        EXPECT_EQ(Adversaire(f, q, 2), p);
+    }
+    EXPECT_EQ(f->Avis(), "");
+}

@@ -332,3 +332,38 @@ TEST(Appariement, ExemptDejaPasContreLeJoueurFictif) {
     EXPECT_NE(contreFictif(apres), p);
     EXPECT_EQ(apres.exempt, 0);
 }
+
+// Five players and the fictitious one, before round 4 with nobody out:
+// round 1 1-3, 2-4 (a double forfeit: they have not met), 5-6; round 2 1-5,
+// 3 exempt, 2 and 4 absent; round 3 1-6, 2-4, 3-5. Only the exempt player 3
+// can take the fictitious player: he does.
+TEST(Appariement, ExemptDejaContreLeJoueurFictifQuandNulAutreNePeut) {
+    ResultatsSerie r{};
+    const auto jouer = [&r](int a, int b, const char* ra, const char* rb) {
+        r[Ix(a)][Ix(b)] = ra;
+        r[Ix(b)][Ix(a)] = rb;
+    };
+    jouer(1, 3, "     2", "     0");
+    jouer(2, 4, "     0F", "     0F");
+    jouer(5, 6, "     2", "     0");
+    jouer(1, 5, "     1", "     1");
+    jouer(1, 6, "     2", "     0");
+    jouer(2, 4, "     2", "     0");
+    jouer(3, 5, "     0", "     2");
+    EntreesAppariement e;
+    e.classement.resultats = &r;
+    e.classement.serie = {1, 6, true, false};
+    e.classement.fictif = 6;
+    e.rondesJouees = 3;
+    e.dejaExempt.assign(7, false);
+    e.dejaExempt[3] = true;
+    e.pointsSansPartie[3] = 2;
+    TablesClassement t;
+    const AppariementSuisse a = ApparierSuisse(e, t);
+    ASSERT_TRUE(a.paires) << "{3-6, 1-2, 4-5} and {3-6, 1-4, 2-5} exist";
+    std::set<std::pair<int, int>> paires;
+    for (auto [x, y] : *a.paires) paires.insert(std::minmax(x, y));
+    EXPECT_TRUE(paires.count({3, 6}));
+    const std::set<std::pair<int, int>> une{{3, 6}, {1, 2}, {4, 5}}, autre{{3, 6}, {1, 4}, {2, 5}};
+    EXPECT_TRUE(paires == une || paires == autre);
+}
