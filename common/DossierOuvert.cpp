@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdint>
 
@@ -227,6 +228,13 @@ bool DossierOuvert::Remplacer(const std::string& temporaire, const std::string& 
     if (ok && ::renameat(fd_, temporaire.c_str(), fd_, nom.c_str()) == 0) return Vider(fd_);
     ::unlinkat(fd_, temporaire.c_str(), 0);
     return false;
+}
+
+bool DossierOuvert::RenommerSansRemplacer(const std::string& ancien, const std::string& nouveau) const {
+    if (fd_ < 0 || !NomSimple(ancien) || !NomSimple(nouveau)) return false;
+    if (::renameat2(fd_, ancien.c_str(), fd_, nouveau.c_str(), RENAME_NOREPLACE) != 0) return false;
+    noms_.reset();
+    return Vider(fd_);
 }
 
 bool DossierOuvert::Ecrire(const std::string& nom, std::string_view octets) const {

@@ -59,6 +59,9 @@ public:
     // Puts the closed temporary in the place of `nom` (flushed, renamed, the
     // folder flushed); the temporary is removed on failure.
     [[nodiscard]] bool Remplacer(const std::string& temporaire, const std::string& nom) const;
+    // Renames the entry `ancien` to `nouveau`, never over an existing entry
+    // (false then, and when either is no simple name); the folder flushed.
+    [[nodiscard]] bool RenommerSansRemplacer(const std::string& ancien, const std::string& nouveau) const;
 
     // The entry whose name equals `nom` whatever the letter case (the exact
     // name first, else the smallest in byte order); `nom` when there is none.

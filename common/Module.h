@@ -158,6 +158,9 @@ struct ModulePartage : TablesClassement {
     // The withdrawals, absences and exempt rounds of the tournament, as the
     // round-table or Swiss window last read or wrote them.
     std::vector<AbsenceJoueur> Absences;
+    // The damaged "Absences" could not be kept aside: it stays in place, and
+    // is never replaced while the tournament is open.
+    bool AbsencesIntouchables = false;
 
     // --- Standings ---------------------------------------------------------------
     // The per-player and rank tables are TablesClassement's; each computation

@@ -11,6 +11,7 @@
 #include "rounds/SerieUnique.h"
 #include "rounds/TableRondes.h"
 #include "tournament/Absences.h"
+#include "tournament/ControleAbsences.h"
 #include "tournament/Berger.h"
 #include "tournament/DonneesTournoi.h"
 #include "tournament/GenreSerie.h"
@@ -114,11 +115,8 @@ void Form3::Load() {
     Hide();
     Caption = "   BREVALO.          Affichage des rondes et saisie des résultats !";
     // The standings opened from here read the withdrawals and absences from memory.
-    if (LireAbsences(m_.NomTournoi, m_.Absences) == IssueLectureAbsences::Illisible)
-        m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi est endommagé ou n'est pas de " +
-                                      "ce programme : les abandons et absences qu'il contient sont ignorés. " + "\r\r" +
-                                      " Le tournoi se poursuit sans eux. ",
-                                  Msg::OKOnly | Msg::Exclamation);
+    const std::string bilan = TexteBilanAbsences(ChargerAbsences(m_, nullptr));
+    if (!bilan.empty()) m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + bilan, Msg::OKOnly | Msg::Exclamation);
 
     // The round tables never show the Swiss series: its own window does.
     if (GenreSerieCourante(m_) == GenreSerie::Suisse && m_.SerieSuisse > 1) m_.SerieCourante = m_.SerieSuisse - 1;

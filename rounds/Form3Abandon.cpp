@@ -42,7 +42,7 @@ void Form3::AbandonChoisi(int joueur) {
     static_cast<void>(EnregistrerSerieAffichee());
     // The standings, their print and export mark him by this record.
     MarquerAbsence(m_.Absences, GenreAbsence::Abandon, serie_, joueur, 1);
-    if (!EcrireAbsences(m_.NomTournoi, m_.Absences))
+    if (!EnregistrerAbsences(m_))
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi ne peut pas être écrit :" +
                                       " ses parties sont remplies, mais le classement ne le marquera pas comme abandon. ",
                                   Msg::OKOnly | Msg::Exclamation);

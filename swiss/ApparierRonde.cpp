@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Texte.h"
+#include "swiss/AbsencesSuisse.h"
 #include "swiss/GrilleSuisse.h"
 #include "swiss/PreClassement.h"
 #include "tournament/Absences.h"
@@ -138,6 +139,8 @@ IssueAppariementSuisse ApparierRondeSuivante(ModulePartage& m, MSFlexGrid& g, MS
 
     // What an earlier pairing of this round recorded goes: it is paired again.
     OublierAppariement(m.Absences, serie, ronde);
+    // Whoever the grid shows withdrawn stays out, whatever the marks say.
+    AbandonsDeLaGrille(m, g, ronde);
     EntreesAppariement e;
     e.classement = EntreesSuisse(m, n);
     if (m.JoueurFictif == 1 && m.NombreJoueursSuisse < 50) e.classement.fictif = m.NombreJoueursSuisse + 1;

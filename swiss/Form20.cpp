@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Texte.h"
+#include "swiss/AbsencesSuisse.h"
 #include "swiss/ApparierRonde.h"
 #include "swiss/DocumentSuisse.h"
 #include "swiss/GrilleSuisse.h"
@@ -109,11 +110,6 @@ void Form20::Load() {
     Svc().Sablier(true);
 
     LireResultats(m_);
-    if (LireAbsences(m_.NomTournoi, m_.Absences) == IssueLectureAbsences::Illisible)
-        Svc().MsgBox(Message("Le fichier « Absences » du tournoi est endommagé ou n'est pas de ce programme : les "
-                             "abandons et absences qu'il contient sont ignorés.\r\rLe tournoi se poursuit sans eux ; "
-                             "le fichier sera remplacé au prochain abandon ou à la prochaine absence marqués."),
-                     Msg::OKOnly + Msg::Exclamation);
 
     const int n = m_.NombreJoueursSuisse;
     // At most RondesMaxSuisse rounds, and no more than an all-play-all of the
@@ -132,6 +128,10 @@ void Form20::Load() {
     Disposer();
     ConstruireGrilles();
     RestaurerOuApparier();
+    // The marks are checked against the grid, which keeps each round's.
+    const GrilleDesAbsences grille = GrilleAbsences(m_, MSFlexGrid1);
+    const std::string bilan = TexteBilanAbsences(ChargerAbsences(m_, grilleRefusee_ ? nullptr : &grille));
+    if (!bilan.empty()) Svc().MsgBox(Message(bilan), Msg::OKOnly + Msg::Exclamation);
 
     m_.RondeCourante = 0;
     for (int k = 1; k <= RondesGrille(m_); ++k)
@@ -392,7 +392,7 @@ bool Form20::Enregistrer(Occasion occasion) {
         return !ecrasementRefuse_;
     });
     // The withdrawals, absences and exempt rounds go with the grid.
-    const bool absences = issue != IssueEnregistrementSuisse::Enregistre || EcrireAbsences(donnees, m_.Absences);
+    const bool absences = issue != IssueEnregistrementSuisse::Enregistre || EnregistrerAbsences(donnees, m_);
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);

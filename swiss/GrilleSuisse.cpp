@@ -8,10 +8,6 @@
 #include "tournament/FichierGrille.h"
 #include "tournament/Resultats.h"
 
-bool SansPartieGrille(const std::string& a) {
-    return a == MarqueExempt || a == MarqueAbsent || a == MarqueAbandon || a == MarqueHorsJeu;
-}
-
 double SommeRonde(const ModulePartage& m, const MSFlexGrid& g, int c) {
     double s = 0;
     for (int p = 1; p <= JoueursGrille(m); ++p)

@@ -10,6 +10,7 @@
 #include "common/Module.h"
 #include "platform/Grille.h"
 #include "tournament/DonneesTournoi.h"
+#include "tournament/MarquesSansPartie.h"
 
 inline int ColonneAdversaire(int ronde) { return 2 * ronde + 2; }
 inline int ColonneResultat(int ronde) { return 2 * ronde + 3; }
@@ -20,13 +21,6 @@ inline int ColonneDepartages(const ModulePartage& m) { return m.NombreColonnesGr
 // The rounds that have columns in the grid.
 inline int RondesGrille(const ModulePartage& m) { return (m.NombreColonnesGrille - 6) / 2; }
 
-// The opponent cell of a player without a game in a round: exempt, absent,
-// withdrawn, or the fictitious player left out when nobody needs him.
-inline constexpr const char* MarqueExempt = " Exempt";
-inline constexpr const char* MarqueAbsent = " Absent";
-inline constexpr const char* MarqueAbandon = " Abandon";
-inline constexpr const char* MarqueHorsJeu = " -";
-bool SansPartieGrille(const std::string& adversaire);
 // The sum of a result column over the rows that have a game in that round
 // (an exempt player's win is no game's result), and the count of those rows.
 double SommeRonde(const ModulePartage& m, const MSFlexGrid& grille, int colonneResultat);

@@ -89,6 +89,26 @@ bool EcrireAbsences(const DossierOuvert& donnees, const std::vector<AbsenceJoueu
     return EcrireLignes(donnees.Chemin() / nom.value_or(NomFichier), Lignes(absences));
 }
 
+bool EnregistrerAbsences(const DossierOuvert& donnees, const ModulePartage& m) {
+    return !m.AbsencesIntouchables && EcrireAbsences(donnees, m.Absences);
+}
+
+bool EnregistrerAbsences(const ModulePartage& m) {
+    return !m.AbsencesIntouchables && EcrireAbsences(m.NomTournoi, m.Absences);
+}
+
+std::optional<std::string> MettreDeCoteAbsences(const DossierOuvert& donnees) {
+    const std::optional<std::string> nom = donnees.EntreeSansCasse(NomFichier);
+    if (!nom) return std::nullopt;
+    for (int k = 1; k <= 99; ++k) {
+        const std::string garde =
+            std::string(NomFichier) + " (endommagé" + (k == 1 ? std::string() : " " + std::to_string(k)) + ")";
+        if (donnees.RenommerSansRemplacer(*nom, garde)) return garde;
+        if (donnees.Absent(garde)) return std::nullopt;  // not taken: the rename itself failed
+    }
+    return std::nullopt;
+}
+
 int RondeAbandon(const std::vector<AbsenceJoueur>& a, int serie, int joueur) {
     int ronde = 0;
     for (const auto& x : a)

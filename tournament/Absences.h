@@ -5,6 +5,7 @@
 // or absent player misses. Kept in the file "Absences" of "Données" (one
 // record a line after a header line), beside the files of the tournament,
 // which keep their shape; a tournament without it has no such round.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ IssueLectureAbsences LireAbsences(const std::string& nomTournoi, std::vector<Abs
 [[nodiscard]] bool EcrireAbsences(const std::string& nomTournoi, const std::vector<AbsenceJoueur>& absences);
 // The same in the tournament's "Données" already open.
 [[nodiscard]] bool EcrireAbsences(const DossierOuvert& donnees, const std::vector<AbsenceJoueur>& absences);
+// The save of m.Absences into the file; false, and nothing written, while a
+// damaged file that could not be kept aside is still in its place.
+[[nodiscard]] bool EnregistrerAbsences(const DossierOuvert& donnees, const ModulePartage& m);
+[[nodiscard]] bool EnregistrerAbsences(const ModulePartage& m);
+// Renames the tournament's file, unchanged, to the first free name of
+// "Absences (endommagé)", "Absences (endommagé 2)"...: that name, nullopt
+// when it could not be renamed.
+[[nodiscard]] std::optional<std::string> MettreDeCoteAbsences(const DossierOuvert& donnees);
 // The first line of the file, which tells it from any other.
 inline constexpr const char* EnteteAbsences = "Abandons et absences";
 

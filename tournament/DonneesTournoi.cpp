@@ -121,6 +121,7 @@ void ViderTableComposition(ModulePartage& m) {
 bool ViderDonnees(ModulePartage& m) {
     ViderTableResultats(m);
     m.Absences.clear();
+    m.AbsencesIntouchables = false;
     m.ResultatsNonEnregistres = false;
     bool tout = true;
     std::error_code ec;
@@ -204,6 +205,7 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
     m.SuisseReglementaire = m.NumerotationManuelle = m.CompositionValidee = false;
     m.ResultatsNonEnregistres = false;
     m.Absences.clear();
+    m.AbsencesIntouchables = false;
     m.TournoiEnMemoire = m.NomTournoi;
 }
 
