@@ -32,7 +32,7 @@ std::string RaisonSuisse(const AbsenceJoueur& x, const GrilleDesAbsences& g, con
     if (std::find(retenues.begin(), retenues.end(), x) != retenues.end()) return "enregistrement en double";
     const std::string& cellule = g.Cellule(x.joueur, x.ronde);
     const bool appariee = x.ronde <= g.appariees;
-    if (appariee && Partie(cellule)) return joueur + " joue " + R(x.ronde);
+    if (appariee && Partie(cellule) && x.genre != G::Abandon) return joueur + " joue " + R(x.ronde);
     switch (x.genre) {
         case G::Exempt:
             if (!appariee || cellule != MarqueExempt) return "la grille ne le montre pas exempt à " + R(x.ronde);
@@ -171,12 +171,14 @@ std::string TexteBilanAbsences(const BilanAbsences& b) {
         phrases.push_back("Il n'a pas pu être mis de côté : il reste en place et ne sera pas remplacé ; un abandon ou "
                           "une absence marqué maintenant ne sera pas enregistré.");
     if (b.avecGrille)
-        phrases.push_back("Les exempts, absences et abandons des rondes déjà appariées sont repris de la grille (" +
-                          std::to_string(c.reconstruites.size()) + " repris) : les points et l'appariement suivant "
-                          "n'en dépendent pas.");
+        phrases.push_back("Les exempts, absences et abandons des rondes déjà appariées sont ceux que montre la grille" +
+                          (c.reconstruites.empty() ? std::string()
+                                                   : " (" + std::to_string(c.reconstruites.size()) + " repris d'elle)") +
+                          " : les points et l'appariement suivant ne dépendent pas du fichier.");
     else if (b.Endommage())
         phrases.push_back("Ceux de la série suisse seront repris de sa grille à l'ouverture de sa fenêtre.");
-    if (b.Endommage()) {
+    // Marks of the round not paired yet live in the file alone.
+    if (b.Endommage() || b.lecture == IssueLectureAbsences::SansFichier) {
         std::string verifier = "Vérifiez";
         if (b.rondeSuivante > 0)
             verifier += " les abandons et absences marqués pour la ronde " + std::to_string(b.rondeSuivante) +

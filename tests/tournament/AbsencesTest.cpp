@@ -42,6 +42,7 @@ TEST_F(FichierAbsences, EndommageOuEtrangerLuCommeVide) {
         "",
         "\"Grille\"\r\n",
         "\"Abandons et absences\",2\r\n",
+        "\"Abandons et absence\",1\r\n\"A\",1,2,3\r\n",
         "\"Abandons et absences\",1\r\n\"Z\",1,2,3\r\n",
         "\"Abandons et absences\",1\r\n\"A\",13,2,3\r\n",
         "\"Abandons et absences\",1\r\n\"A\",1,51,3\r\n",
