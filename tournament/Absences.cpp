@@ -101,8 +101,9 @@ std::optional<std::string> MettreDeCoteAbsences(const DossierOuvert& donnees) {
     const std::optional<std::string> nom = donnees.EntreeSansCasse(NomFichier);
     if (!nom) return std::nullopt;
     for (int k = 1; k <= 99; ++k) {
-        const std::string garde =
-            std::string(NomFichier) + " (endommagé" + (k == 1 ? std::string() : " " + std::to_string(k)) + ")";
+        std::string garde = std::string(NomFichier) + " (endommagé";
+        if (k > 1) garde += ' ' + std::to_string(k);
+        garde += ')';
         if (donnees.RenommerSansRemplacer(*nom, garde)) return garde;
         if (donnees.Absent(garde)) return std::nullopt;  // not taken: the rename itself failed
     }

@@ -21,37 +21,50 @@ using G = GenreAbsence;
 bool Partie(const std::string& cellule) { return !cellule.empty() && !SansPartieGrille(cellule); }
 bool Manquee(const std::string& cellule) { return cellule == MarqueAbsent || cellule == MarqueAbandon; }
 
-std::string R(int ronde) { return "la ronde " + std::to_string(ronde); }
+// A text then a number, without the temporary that `"..." + std::to_string(n)` inserts into.
+std::string Avec(const char* texte, long long n) {
+    std::string s(texte);
+    s += std::to_string(n);
+    return s;
+}
+
+// "la ronde n" after a text.
+std::string R(const char* avant, int ronde) {
+    std::string s(avant);
+    s += "la ronde ";
+    s += std::to_string(ronde);
+    return s;
+}
 
 // Why a record of the Swiss series does not match its grid; empty when it does.
 std::string RaisonSuisse(const AbsenceJoueur& x, const GrilleDesAbsences& g, const std::vector<AbsenceJoueur>& retenues) {
-    const std::string joueur = "le joueur " + std::to_string(x.joueur);
+    const std::string joueur = Avec("le joueur ", x.joueur);
     if (x.joueur > g.joueurs) return joueur + " n'est pas de la série (" + std::to_string(g.joueurs) + " joueurs)";
     const int derniere = std::min(g.appariees + 1, g.rondes);
-    if (x.ronde < 1 || x.ronde > derniere) return R(x.ronde) + " n'est ni appariée ni la suivante";
+    if (x.ronde < 1 || x.ronde > derniere) return R("", x.ronde) + " n'est ni appariée ni la suivante";
     if (std::find(retenues.begin(), retenues.end(), x) != retenues.end()) return "enregistrement en double";
     const std::string& cellule = g.Cellule(x.joueur, x.ronde);
     const bool appariee = x.ronde <= g.appariees;
-    if (appariee && Partie(cellule) && x.genre != G::Abandon) return joueur + " joue " + R(x.ronde);
+    if (appariee && Partie(cellule) && x.genre != G::Abandon) return joueur + R(" joue ", x.ronde);
     switch (x.genre) {
         case G::Exempt:
-            if (!appariee || cellule != MarqueExempt) return "la grille ne le montre pas exempt à " + R(x.ronde);
+            if (!appariee || cellule != MarqueExempt) return R("la grille ne le montre pas exempt à ", x.ronde);
             for (const auto& y : retenues)
-                if (y.genre == G::Exempt && y.serie == x.serie && y.ronde == x.ronde) return "deux exempts à " + R(x.ronde);
+                if (y.genre == G::Exempt && y.serie == x.serie && y.ronde == x.ronde) return R("deux exempts à ", x.ronde);
             return {};
         case G::Forfait:
-            if (!appariee || !Manquee(cellule)) return "la grille ne le montre ni absent ni en abandon à " + R(x.ronde);
+            if (!appariee || !Manquee(cellule)) return R("la grille ne le montre ni absent ni en abandon à ", x.ronde);
             return {};
         case G::Absent:
-            if (appariee && !Manquee(cellule)) return "la grille ne le montre pas absent à " + R(x.ronde);
+            if (appariee && !Manquee(cellule)) return R("la grille ne le montre pas absent à ", x.ronde);
             return {};
         case G::Abandon:
             for (const auto& y : retenues)
                 if (y.genre == G::Abandon && y.serie == x.serie && y.joueur == x.joueur) return "abandon marqué deux fois";
             for (int k = x.ronde; k <= g.appariees; ++k) {
                 const std::string& c = g.Cellule(x.joueur, k);
-                if (Partie(c)) return joueur + " joue " + R(k) + ", après son abandon";
-                if (c != MarqueAbandon) return "la grille ne le montre pas en abandon à " + R(k);
+                if (Partie(c)) return joueur + R(" joue ", k) + ", après son abandon";
+                if (c != MarqueAbandon) return R("la grille ne le montre pas en abandon à ", k);
             }
             return {};
     }
@@ -61,18 +74,18 @@ std::string RaisonSuisse(const AbsenceJoueur& x, const GrilleDesAbsences& g, con
 // The same for a record of another series, or of the Swiss series without its grid.
 std::string RaisonSansGrille(const AbsenceJoueur& x, const ModulePartage& m, const std::vector<AbsenceJoueur>& retenues) {
     const int series = std::max(m.NombreSeries, m.SerieSuisse);
-    if (series > 0 && x.serie > series) return "la série " + std::to_string(x.serie) + " n'existe pas";
+    if (series > 0 && x.serie > series) return Avec("la série ", x.serie) + " n'existe pas";
     if (std::find(retenues.begin(), retenues.end(), x) != retenues.end()) return "enregistrement en double";
     if (m.SerieSuisse > 0 && x.serie == m.SerieSuisse) {
         if (m.NombreJoueursSuisse > 0 && x.joueur > m.NombreJoueursSuisse)
-            return "le joueur " + std::to_string(x.joueur) + " n'est pas de la série (" +
+            return Avec("le joueur ", x.joueur) + " n'est pas de la série (" +
                    std::to_string(m.NombreJoueursSuisse) + " joueurs)";
         return {};
     }
     if (x.genre != G::Abandon || x.ronde != 1) return "une série toutes rondes ne garde que des abandons, dès la ronde 1";
     const int taille = m.TailleSerieChoisie == CodeSerieUnique ? m.NombreJoueurs : m.TailleSerieChoisie;
     if (taille > 0 && x.joueur > taille)
-        return "le joueur " + std::to_string(x.joueur) + " n'est pas de la série (" + std::to_string(taille) + " joueurs)";
+        return Avec("le joueur ", x.joueur) + " n'est pas de la série (" + std::to_string(taille) + " joueurs)";
     return {};
 }
 
@@ -101,8 +114,11 @@ std::vector<AbsenceJoueur> Reconstruire(const GrilleDesAbsences& g, const std::v
 }
 
 std::string TexteEnregistrement(const AbsenceJoueur& x) {
-    return "\"" + std::string(1, static_cast<char>(x.genre)) + "\"," + std::to_string(x.serie) + "," +
-           std::to_string(x.joueur) + "," + std::to_string(x.ronde);
+    std::string t = "\"";
+    t += static_cast<char>(x.genre);
+    t += "\",";
+    t += std::to_string(x.serie) + "," + std::to_string(x.joueur) + "," + std::to_string(x.ronde);
+    return t;
 }
 
 }  // namespace
@@ -158,9 +174,11 @@ std::string TexteBilanAbsences(const BilanAbsences& b) {
         std::string p = "Le fichier « Absences » du tournoi contient des enregistrements qui ne concordent pas avec "
                         "la série : ils sont refusés et ne comptent pas.";
         constexpr std::size_t Montres = 8;
-        for (std::size_t k = 0; k < c.refusees.size() && k < Montres; ++k)
-            p += "\r  " + TexteEnregistrement(c.refusees[k].absence) + " : " + c.refusees[k].raison + ".";
-        if (c.refusees.size() > Montres) p += "\r  … et " + std::to_string(c.refusees.size() - Montres) + " autres.";
+        for (std::size_t k = 0; k < c.refusees.size() && k < Montres; ++k) {
+            p += "\r  ";
+            p += TexteEnregistrement(c.refusees[k].absence) + " : " + c.refusees[k].raison + ".";
+        }
+        if (c.refusees.size() > Montres) p += Avec("\r  … et ", static_cast<long long>(c.refusees.size() - Montres)) + " autres.";
         phrases.push_back(p);
     } else if (b.lecture == IssueLectureAbsences::SansFichier) {
         phrases.push_back("Le fichier « Absences » du tournoi manque.");
@@ -173,7 +191,7 @@ std::string TexteBilanAbsences(const BilanAbsences& b) {
     if (b.avecGrille)
         phrases.push_back("Les exempts, absences et abandons des rondes déjà appariées sont ceux que montre la grille" +
                           (c.reconstruites.empty() ? std::string()
-                                                   : " (" + std::to_string(c.reconstruites.size()) + " repris d'elle)") +
+                                                   : Avec(" (", static_cast<long long>(c.reconstruites.size())) + " repris d'elle)") +
                           " : les points et l'appariement suivant ne dépendent pas du fichier.");
     else if (b.Endommage())
         phrases.push_back("Ceux de la série suisse seront repris de sa grille à l'ouverture de sa fenêtre.");
@@ -181,7 +199,7 @@ std::string TexteBilanAbsences(const BilanAbsences& b) {
     if (b.Endommage() || b.lecture == IssueLectureAbsences::SansFichier) {
         std::string verifier = "Vérifiez";
         if (b.rondeSuivante > 0)
-            verifier += " les abandons et absences marqués pour la ronde " + std::to_string(b.rondeSuivante) +
+            verifier += Avec(" les abandons et absences marqués pour la ronde ", b.rondeSuivante) +
                         ", pas encore appariée, et marquez-les de nouveau s'il le faut";
         if (b.autresSeries || !b.avecGrille)
             verifier += std::string(b.rondeSuivante > 0 ? " ; vérifiez" : "") +
