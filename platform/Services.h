@@ -38,6 +38,13 @@ public:
     // Shows a modal box; a carriage return alone breaks a line. Returns the
     // button pressed (closing the box counts as Cancel, or OK when OK is alone).
     virtual int MsgBox(const std::string& texte, int style) = 0;
+    // The same box, its buttons named by what they do: `legendes` renames the
+    // style's buttons in their order (Yes, No, Cancel); the answer is the
+    // same code. By default the usual names.
+    virtual int MsgBoxLegendes(const std::string& texte, int style, const std::vector<std::string>& legendes) {
+        (void)legendes;
+        return MsgBox(texte, style);
+    }
     virtual void Beep() = 0;
     virtual void Sablier(bool actif) = 0;
     // Seconds since midnight.

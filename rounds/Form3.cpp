@@ -98,9 +98,20 @@ Form3::Form3(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Fo
     // The background picture covers the whole window: a click on it is a click on the window.
     Image1.Click = [this] { static_cast<void>(EnregistrerSerieAffichee()); };
     MSFlexGrid1.Click = [this] { MSFlexGrid1_Click(); };
-    Text1.KeyDown = [this](int& keyCode, int) { m_.DerniereTouche = keyCode; };
+    Text1.KeyDown = [this](int& keyCode, int) {
+        m_.DerniereTouche = keyCode;
+        // Escape gives up the cells clicked: they hold again what they held.
+        if (keyCode == Touche::Echap) {
+            RestaurerClic();
+            OublierCible(m_);
+        }
+    };
     Text1.KeyPress = [this](int& keyAscii) { keyAscii = CaractereTape(m_.DerniereTouche, keyAscii); };
     Text1.Change = [this] { Text1_Change(); };
+    PrecederClics({&Command1, &Command3, &Command19, &Command22, &Command6, &Command7, &Command2, &Command20, &Command18,
+                   &Command21},
+                  [this] { RestaurerClic(); });
+    for (int k = 1; k <= 12; ++k) PrecederClics({BoutonSerie(k)}, [this] { RestaurerClic(); });
 }
 
 CommandButton* Form3::BoutonSerie(int k) {
@@ -309,6 +320,7 @@ bool Form3::AccepterEcrasement() {
 }
 
 bool Form3::EnregistrerSerieAffichee(Signalement signalement) {
+    RestaurerClic();
     const bool saisie = signalement == Signalement::UneFois;
     // An entry's save keeps the cell being typed into current: the Part's
     // save leaves the current cell on the last row.
@@ -378,16 +390,18 @@ void Form3::SerieChoisie(int k) {
     App().Recharger(Ecran::SystemeSuisse);
 }
 
+void Form3::RestaurerClic() { videes_.Restaurer(MSFlexGrid1); }
+
 void Form3::MSFlexGrid1_Click() {
+    RestaurerClic();
+    // Armed, the choice takes a name; a click anywhere else only gives it up.
     if (choixAbandon_) {
         FinChoixAbandon();
         const int joueur = JoueurDeLaCellule(n_, MSFlexGrid1.Row(), MSFlexGrid1.Col());
-        if (joueur != 0) {
-            AbandonChoisi(joueur);
-            return;
-        }
+        if (joueur != 0) AbandonChoisi(joueur);
+        return;
     }
-    const SuiteClic suite = CliquerGrilleRondes(m_, MSFlexGrid1, n_);
+    const SuiteClic suite = CliquerGrilleRondes(m_, MSFlexGrid1, n_, videes_);
     if (suite.choixRonde) Command20.Caption = suite.legendeImpression;
     if (suite.sansTable) {
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Il n'existe pas de table des rondes pour une série de " +
@@ -397,6 +411,7 @@ void Form3::MSFlexGrid1_Click() {
         return;
     }
     if (!suite.saisie) return;
+    texteAccepte_ = suite.texte;
     Text1.SetText(suite.texte);
     Text1.SetFocus();
 }
@@ -404,9 +419,14 @@ void Form3::MSFlexGrid1_Click() {
 void Form3::Text1_Change() {
     if (majuscules_) return;
     const IssueSaisie issue = SaisirResultat(m_, MSFlexGrid1, n_, Text1.Text());
-    if (issue.majuscules != Text1.Text()) {
+    // A refused key is taken back, so that the next key is tried on what was taken.
+    const bool refuse = issue.bip && !issue.efface;
+    const std::string texte = refuse ? texteAccepte_ : issue.majuscules;
+    if (!refuse) texteAccepte_ = texte;
+    if (issue.grilleModifiee) videes_.Confirmer();
+    if (texte != Text1.Text()) {
         majuscules_ = true;
-        Text1.SetText(issue.majuscules);
+        Text1.SetText(texte);
         majuscules_ = false;
     }
     if (issue.bip) {

@@ -7,6 +7,7 @@
 #include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
+#include "platform/CasesVidees.h"
 #include "platform/Fenetre.h"
 #include "platform/Grille.h"
 #include "rounds/EnregistrementSerie.h"
@@ -103,6 +104,8 @@ private:
     void Quitter();
     void MSFlexGrid1_Click();
     void Text1_Change();
+    // A click emptied cells and no key followed: they are put back.
+    void RestaurerClic();
     bool AccepterEcrasement();
     // A player's withdrawal (Form3Abandon.cpp).
     void Command21_Click();
@@ -123,4 +126,6 @@ private:
     bool majuscules_ = false;  // Text1 is being upper-cased: its change is already handled
     bool avertissement_ = false;  // a failed save was told and no save has succeeded since
     bool ecrasementRefuse_ = false;  // the organiser kept an unreadable "Résultats": entries do not ask again
+    CasesVidees videes_;  // the cells the last click emptied, until a key is typed
+    std::string texteAccepte_;  // what Text1 held after the last key taken
 };

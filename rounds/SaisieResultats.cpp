@@ -61,7 +61,7 @@ void OublierCible(ModulePartage& m) {
     m.DerniereTouche = AucuneTouche;
 }
 
-SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n) {
+SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n, CasesVidees& videes) {
     SuiteClic suite;
     const int ligne = g.Row(), colonne = g.Col();
     const bool colonneResultat = colonne == 2 || colonne == 3;
@@ -77,7 +77,7 @@ SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n) {
         if (cible) {
             m.ColonneSaisie = colonne;
             m.LigneSaisie = ligne;
-            g.SetText("");
+            videes.Vider(g, ligne, colonne);
         }
         m.DerniereTouche = AucuneTouche;
         suite.saisie = true;
@@ -86,8 +86,8 @@ SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n) {
     if (!cible) return suite;
     m.ColonneSaisie = colonne;
     m.LigneSaisie = ligne;
-    g.SetTextMatrix(ligne, 2, "");
-    g.SetTextMatrix(ligne, 3, "");
+    videes.Vider(g, ligne, 2);
+    videes.Vider(g, ligne, 3);
     m.DerniereTouche = AucuneTouche;
     suite.saisie = true;
     suite.texte.assign(1, ' ');

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Module.h"
+#include "platform/CasesVidees.h"
 #include "platform/Grille.h"
 
 // What the window does after a click in the grid.
@@ -17,8 +18,9 @@ struct SuiteClic {
     bool choixRonde = false;   // the click chose (or dropped) the round to print
     std::string legendeImpression;  // Command20's caption then
 };
-// A click on the current cell of `g`, in the table of n players shown.
-SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n);
+// A click on the current cell of `g`, in the table of n players shown; the
+// cells it empties to start the typing are kept in `videes`.
+SuiteClic CliquerGrilleRondes(ModulePartage& m, MSFlexGrid& g, int n, CasesVidees& videes);
 
 struct IssueSaisie {
     bool bip = false;         // refused, or a pair adding up to more than 2 (emptied)

@@ -75,7 +75,14 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     MSFlexGrid2.Click = [this] { ActualiserGrille(); };
     MSFlexGrid2.Scroll = [this] { MSFlexGrid2_Scroll(); };
     Text1.Change = [this] { Text1_Change(); };
-    Text1.KeyDown = [this](int& code, int) { m_.DerniereTouche = code; };
+    Text1.KeyDown = [this](int& code, int) {
+        m_.DerniereTouche = code;
+        // Escape gives up the cell clicked: it holds again what it held.
+        if (code == Touche::Echap) {
+            RestaurerClic();
+            m_.LigneSaisie = m_.ColonneSaisie = 0;
+        }
+    };
     Text1.KeyPress = [this](int& keyAscii) { keyAscii = CaractereTape(m_.DerniereTouche, keyAscii); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -99,6 +106,9 @@ Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
         m_.FormeAppelante = CodeFenetre;
         App().Recharger(Ecran::PagesWeb);
     };
+    PrecederClics({&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command9,
+                   &Command10, &MSFlexGrid2},
+                  [this] { RestaurerClic(); });
 }
 
 void Form20::Load() {
@@ -365,6 +375,7 @@ void Form20::SignalerDocument() {
 }
 
 bool Form20::Enregistrer(Occasion occasion) {
+    RestaurerClic();
     const bool saisie = occasion == Occasion::Saisie;
     const bool dire = !(saisie && avertissement_);
     if (grilleRefusee_) {
@@ -435,15 +446,25 @@ void Form20::ActualiserGrille() {
     PreClasser_();
 }
 
+void Form20::RestaurerClic() { videes_.Restaurer(MSFlexGrid1); }
+
+void Form20::TexteCache(const std::string& texte) {
+    texteProgramme_ = true;
+    Text1.SetText(texte);
+    texteProgramme_ = false;
+}
+
 void Form20::MSFlexGrid1_Click() {
+    RestaurerClic();
     const int r = MSFlexGrid1.MouseRow(), c = MSFlexGrid1.MouseCol();
-    if (r == 0) {
-        ActualiserGrille();
+    // Armed, the mode takes a name; a click anywhere else only gives it up.
+    if (choixJoueur_) {
+        Command9_Click();
+        if (c == 1 && r >= 1 && r <= m_.NombreJoueursSuisse) MarquerJoueur(r);
         return;
     }
-    if (choixJoueur_ && c == 1 && r >= 1 && r <= m_.NombreJoueursSuisse) {
-        Command9_Click();
-        MarquerJoueur(r);
+    if (r == 0) {
+        ActualiserGrille();
         return;
     }
     if (r < 1 || c < 4) return;
@@ -454,9 +475,11 @@ void Form20::MSFlexGrid1_Click() {
     }
     m_.ColonneSaisie = c;
     m_.LigneSaisie = r;
-    MSFlexGrid1.SetTextMatrix(r, c, "");
+    // Emptied to start the typing; kept aside until a key is typed.
+    videes_.Vider(MSFlexGrid1, r, c);
     m_.DerniereTouche = AucuneTouche;
-    Text1.SetText("");
+    texteAccepte_.clear();
+    TexteCache("");
     Text1.SetFocus();
 }
 
@@ -474,26 +497,36 @@ void Form20::EcrireTotal(int p) {
 }
 
 void Form20::Text1_Change() {
+    if (texteProgramme_) return;
     const int c = m_.ColonneSaisie, p = m_.LigneSaisie, joueurs = JoueursGrille(m_);
     const int rondes = RondesGrille(m_);
     if (p < 1 || p > joueurs || c < 4 || c > 2 * rondes + 3) return;
     const std::string u = Majuscules(Text1.Text());
+    // A refused key is taken back, so that the next key is tried on what was taken.
+    const auto refuser = [this](const std::string& avis) {
+        Svc().Beep();
+        Annoncer(avis);
+        TexteCache(texteAccepte_);
+    };
     if (c % 2 == 0) {
         if (!AdversaireAccepte(u, p, joueurs)) {
-            Svc().Beep();
-            Annoncer("Une case d'adversaire prend le numéro d'un autre joueur de la série, de 1 à " +
-                     std::to_string(joueurs) + ".");
+            refuser("Une case d'adversaire prend le numéro d'un autre joueur de la série, de 1 à " +
+                    std::to_string(joueurs) + ".");
             return;
         }
+        videes_.Confirmer();
+        texteAccepte_ = Text1.Text();
         MSFlexGrid1.SetTextMatrix(p, c, (m_.NombreJoueursSuisse + 1 < 10 ? " N°  " : " N° ") + u);
         static_cast<void>(Enregistrer(Occasion::Saisie));
         return;
     }
     if (!ResultatAccepte(u) || SansPartieGrille(MSFlexGrid1.TextMatrix(p, c - 1))) {
-        Svc().Beep();
-        Annoncer("Une case de résultat prend 0, 1 ou 2, suivi au besoin d'une lettre (2F, 0F : forfait).");
+        refuser("Une case de résultat prend 0, 1 ou 2, suivi au besoin d'une lettre (2F, 0F : forfait) ; "
+                "une lettre seule compte 0.");
         return;
     }
+    videes_.Confirmer();
+    texteAccepte_ = Text1.Text();
     const std::string cellule = "     " + u;
     MSFlexGrid1.SetTextMatrix(p, c, cellule);
     EcrireTotal(p);
@@ -592,6 +625,7 @@ void Form20::Command3_Click() {
 }
 
 void Form20::Quitter() {
+    RestaurerClic();
     Svc().Sablier(true);
     Command5.Caption = "OK  J'enregistre  avant !";
     Command5.Font.Size = 9 * m_.EchelleVerticale;
@@ -642,21 +676,27 @@ void Form20::MarquerJoueur(int p) {
                          Msg::YesNo + Msg::Question) != Msg::Yes)
             return;
         AnnulerAbsence(m_.Absences, serie, p, ronde);
-    } else {
-        const int reponse = Svc().MsgBox(
-            Message(joueur + " :\r\r Oui : il abandonne le tournoi à partir de" + laRonde +
-                    " ;\r Non : il est absent à" + laRonde + " seulement ;\r Annuler : rien ne change.\r\r"
-                    " Ses parties jouées restent ; chaque ronde qu'il ne joue pas compte perdue par forfait."),
-            Msg::YesNoCancel + Msg::Question);
-        if (reponse != Msg::Yes && reponse != Msg::No) return;
-        MarquerAbsence(m_.Absences, reponse == Msg::Yes ? GenreAbsence::Abandon : GenreAbsence::Absent, serie, p, ronde);
+        if (!RapparierSiApparie(ronde))
+            Annoncer(SansBlancs(joueur) + " jouera de nouveau à partir de" + laRonde + ", quand elle sera appariée.");
+        return;
     }
-    RapparierSiApparie(ronde);
+    const int reponse = Svc().MsgBoxLegendes(
+        Message(joueur + " :\r\r Abandon : il abandonne le tournoi à partir de" + laRonde +
+                " ;\r Absence : il est absent à" + laRonde + " seulement ;\r Annuler : rien ne change.\r\r"
+                " Ses parties jouées restent ; chaque ronde qu'il ne joue pas compte perdue par forfait."),
+        Msg::YesNoCancel + Msg::Question, {"Abandon", "Absence", "Annuler"});
+    if (reponse != Msg::Yes && reponse != Msg::No) return;
+    const bool abandon = reponse == Msg::Yes;
+    MarquerAbsence(m_.Absences, abandon ? GenreAbsence::Abandon : GenreAbsence::Absent, serie, p, ronde);
+    // Nothing shows in the grid until the round is paired: the notice says what was marked.
+    if (!RapparierSiApparie(ronde))
+        Annoncer(SansBlancs(joueur) + (abandon ? " est marqué en abandon à partir de" : " est marqué absent à") +
+                 laRonde + (abandon ? " : il ne sera plus apparié." : " : il n'y sera pas apparié."));
 }
 
 // A round already paired is paired again at once, so that the mark takes
-// effect before any result is typed.
-void Form20::RapparierSiApparie(int ronde) {
+// effect before any result is typed. False when the round was not paired yet.
+bool Form20::RapparierSiApparie(int ronde) {
     Svc().Sablier(true);
     bool apparie = false;
     for (int q = 1; q <= JoueursGrille(m_); ++q) apparie = apparie || !MSFlexGrid1.TextMatrix(q, ColonneAdversaire(ronde)).empty();
@@ -667,6 +707,7 @@ void Form20::RapparierSiApparie(int ronde) {
     }
     Svc().Sablier(false);
     Svc().Beep();
+    return apparie;
 }
 
 void Form20::Command8_Click() {

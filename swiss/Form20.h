@@ -6,6 +6,7 @@
 #include "common/Ecrans.h"
 #include "common/Module.h"
 #include "platform/Application.h"
+#include "platform/CasesVidees.h"
 #include "platform/Fenetre.h"
 #include "platform/Grille.h"
 
@@ -60,6 +61,10 @@ private:
     void Quitter();
 
     void MSFlexGrid1_Click();
+    // A click emptied a cell and no key followed: it is put back.
+    void RestaurerClic();
+    // Sets the typing box without that being typed.
+    void TexteCache(const std::string& texte);
     void MSFlexGrid1_Scroll();
     void MSFlexGrid2_Scroll();
     void Text1_Change();
@@ -72,7 +77,7 @@ private:
     // The question on a withdrawal or an absence of player p from the next
     // round to be paired, and the round paired again when it already was.
     void MarquerJoueur(int p);
-    void RapparierSiApparie(int ronde);
+    bool RapparierSiApparie(int ronde);
     void SignalerAucunAppariement();
     double TotalLigne(int p) const;
     void EcrireTotal(int p);
@@ -85,4 +90,7 @@ private:
     bool choixJoueur_ = false;  // Command9 was clicked: the next click on a name marks him
     bool avertissement_ = false;  // a failed save was told and no save has succeeded since
     bool ecrasementRefuse_ = false;  // the organiser kept an unreadable "Résultats": entries do not ask again
+    CasesVidees videes_;  // the cell the last click emptied, until a key is typed
+    bool texteProgramme_ = false;  // Text1 is being set by the window: no key was typed
+    std::string texteAccepte_;  // what Text1 held after the last key taken
 };

@@ -79,7 +79,9 @@ ServicesQt::~ServicesQt() {
     if (sablier_) QApplication::restoreOverrideCursor();
 }
 
-int ServicesQt::MsgBox(const std::string& texte, int style) {
+int ServicesQt::MsgBox(const std::string& texte, int style) { return MsgBoxLegendes(texte, style, {}); }
+
+int ServicesQt::MsgBoxLegendes(const std::string& texte, int style, const std::vector<std::string>& legendes) {
     if (AvantBoite) AvantBoite();
 
     QMessageBox boite;
@@ -96,7 +98,7 @@ int ServicesQt::MsgBox(const std::string& texte, int style) {
 
     // The program speaks French: so do its buttons. The first is the default.
     struct Bouton {
-        const char* texte;
+        std::string texte;
         int reponse;
     };
     std::vector<Bouton> boutons;
@@ -110,10 +112,12 @@ int ServicesQt::MsgBox(const std::string& texte, int style) {
     case Msg::YesNo: boutons = {{"Oui", Msg::Yes}, {"Non", Msg::No}}; fermeture = Msg::No; break;
     default: boutons = {{"OK", Msg::OK}}; break;
     }
+    for (std::size_t i = 0; i < boutons.size() && i < legendes.size(); ++i) boutons[i].texte = legendes[i];
     std::vector<std::pair<QAbstractButton*, int>> reponses;
     for (const Bouton& b : boutons) {
-        QMessageBox::ButtonRole role = b.reponse == Msg::Cancel || b.reponse == Msg::No ? QMessageBox::RejectRole
-                                                                                        : QMessageBox::AcceptRole;
+        // A button named by what it does is an action like Yes, unless it cancels.
+        const bool refus = b.reponse == Msg::Cancel || (b.reponse == Msg::No && legendes.empty());
+        QMessageBox::ButtonRole role = refus ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         QPushButton* bouton = boite.addButton(QString::fromUtf8(b.texte), role);
         reponses.emplace_back(bouton, b.reponse);
         if (b.reponse == fermeture) boite.setEscapeButton(bouton);

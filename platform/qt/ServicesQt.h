@@ -15,6 +15,7 @@ public:
     ~ServicesQt() override;
 
     int MsgBox(const std::string& texte, int style) override;
+    int MsgBoxLegendes(const std::string& texte, int style, const std::vector<std::string>& legendes) override;
     void Beep() override;
     void Sablier(bool actif) override;
     double Timer() override;

@@ -16,21 +16,15 @@
 #include "common/FichierEntier.h"
 #include "support/ArretsEcriture.h"
 #include "support/FenetreVide.h"
+#include "support/PhotoDossier.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-using Fichiers = std::map<std::string, std::string>;
+using Fichiers = PhotoFichiers;
 
-// Every file of the folder and of its sub-folders (the published pages), by
-// its path inside the folder.
-Fichiers Photo(const fs::path& dossier) {
-    Fichiers f;
-    for (const auto& e : fs::recursive_directory_iterator(dossier)) {
-        if (e.is_regular_file()) f[fs::relative(e.path(), dossier).string()] = LireOctets(e.path());
-    }
-    return f;
-}
+// Every file of the folder and of its sub-folders (the published pages).
+Fichiers Photo(const fs::path& dossier) { return PhotoDossier(dossier); }
 
 void Remettre(const fs::path& dossier, const Fichiers& f) {
     for (const auto& e : fs::directory_iterator(dossier)) fs::remove_all(e.path());

@@ -33,6 +33,7 @@ public:
     struct Boite {
         std::string texte;
         int style;
+        std::vector<std::string> legendes;  // the buttons' names when the window named them
     };
 
     ServicesTest() {
@@ -44,13 +45,19 @@ public:
     void Repondre(int reponse) { reponses.push_back(reponse); }
 
     int MsgBox(const std::string& texte, int style) override {
-        boites.push_back({texte, style});
+        boites.push_back({texte, style, {}});
         if (reponses.empty()) {
             ADD_FAILURE() << "unexpected message box: " << texte;
             return (style & 7) == Msg::OKOnly ? Msg::OK : Msg::Cancel;
         }
         int r = reponses.front();
         reponses.pop_front();
+        return r;
+    }
+    // The buttons' names are kept with the box; the queued answer is the code.
+    int MsgBoxLegendes(const std::string& texte, int style, const std::vector<std::string>& noms) override {
+        const int r = MsgBox(texte, style);
+        boites.back().legendes = noms;
         return r;
     }
     void Beep() override { ++bips; }

@@ -100,7 +100,11 @@ TEST_F(SerieSuisseTest, AdversaireTapeALaMain) {
     EXPECT_EQ(f->Avis(), "Une case d'adversaire prend le numéro d'un autre joueur de la série, de 1 à 10.") << "the fictitious player 10 included";
     Taper(f, 2, 6, "2");  // his own number
     EXPECT_EQ(svc.bips, bips + 2);
-    EXPECT_EQ(g.TextMatrix(2, 6), " N° ");
+    EXPECT_EQ(g.TextMatrix(2, 6), "") << "emptied by the click, nothing taken yet";
+    // The refused key is taken back: the next one is tried alone.
+    f->Text1.UtilisateurSaisit(f->Text1.Text() + "3");
+    EXPECT_EQ(g.TextMatrix(2, 6), " N° 3");
+    EXPECT_EQ(svc.bips, bips + 2);
     // The save keeps no result under a number outside the grid.
     g.SetTextMatrix(2, 6, " N° 77-B");
     g.SetTextMatrix(2, 7, "     2");
@@ -139,10 +143,11 @@ TEST_F(SerieSuisseTest, QuestionsAvantLAppariement) {
     f->Command2.UtilisateurClique();
     EXPECT_EQ(svc.boites.size(), 1u);
     EXPECT_EQ(f->MSFlexGrid1.TextMatrix(1, 6), "");
-    // A Total cell emptied by a click fails the totals check.
+    // A Total cell left empty fails the totals check (a click alone empties it
+    // no more: it is put back before the check).
     Jouer(f, 1);
     const int gagnant = ValeurNumerique(f->MSFlexGrid1.TextMatrix(1, 5)) == 2 ? 1 : Adversaire(f, 1, 1);
-    f->MSFlexGrid1.UtilisateurCliqueCellule(gagnant, 10);
+    f->MSFlexGrid1.SetTextMatrix(gagnant, 10, "");
     svc.Repondre(Msg::Yes);
     f->Command2.UtilisateurClique();
     ASSERT_EQ(svc.boites.size(), 2u);
