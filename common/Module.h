@@ -32,6 +32,9 @@ struct TablesClassement {
         Solkoff{}, SolkoffMedian{}, SolkoffTronque1{}, SolkoffTronque2{}, SolkoffTronque3{}, CpAdversaires{};
     std::array<int, 51> OrdreClassement{};  // rank -> player
     std::array<int, 51> RangJoueur{};       // player -> rank
+    // Swiss: how many opponents short of three a player is for the Solkoff
+    // cuts (0 to 3); a cut leaving out more opponents than he had has no value.
+    std::array<int, 51> AdversairesManquants{};
 };
 
 // A round without a game for one player of a series (the file "Absences").

@@ -178,6 +178,20 @@ bool MSFlexGrid::SetLeftCol(int c) {
     return true;
 }
 
+bool MSFlexGrid::MontrerColonnes(int de, int a) {
+    if (de < fixedCols_ || a >= cols_ || de > a) return false;
+    float place = Width - EpaisseurBarre;
+    for (int c = 0; c < fixedCols_; ++c) place -= ColWidth(c);
+    const auto largeur = [this](int gauche, int droite) {
+        float l = 0;
+        for (int c = gauche; c <= droite; ++c) l += ColWidth(c);
+        return l;
+    };
+    int gauche = std::min(de, leftCol_);
+    while (gauche < de && largeur(gauche, a) > place) ++gauche;
+    return SetLeftCol(gauche);
+}
+
 void MSFlexGrid::UtilisateurCliqueCellule(int r, int c) {
     if (!Enabled) return;
     mouseRow_ = r;

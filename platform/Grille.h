@@ -64,6 +64,10 @@ public:
     bool SetTopRow(int r);
     int LeftCol() const { return leftCol_; }
     bool SetLeftCol(int c);
+    // Scrolls sideways the least that brings scrollable columns `de` to `a`
+    // into sight beside the fixed ones (room left for a scroll bar), or `de`
+    // first when they are too wide together; false outside the grid.
+    bool MontrerColonnes(int de, int a);
 
     // Colours of the fixed cells and of the grid lines (the other cells take
     // BackColor and ForeColor).

@@ -126,10 +126,10 @@ void EcrireGrandeSerieSuisse(ClasseurXlsx& c, ModulePartage& m, bool mixte) {
         c.EcrireTexte(f, 6, 25, " Sk/Méd/Tronqué <> CL ");
         for (int k = 1; k <= K; ++k)
             if (const int p = JoueurDuRang(m, k, n)) {
-                const auto i = static_cast<std::size_t>(p);
                 c.EcrireTexte(f, LigneDuRang(k), 25,
-                              T(m.SolkoffMedian[i]) + " / " + T(m.SolkoffTronque1[i]) + " / " + T(m.SolkoffTronque2[i]) + " / " +
-                                  T(m.SolkoffTronque3[i]) + " <> " + Ecart(m, p));
+                              TexteSolkoffSans(m, m.SolkoffMedian, p, 2) + " / " + TexteSolkoffSans(m, m.SolkoffTronque1, p, 1) +
+                                  " / " + TexteSolkoffSans(m, m.SolkoffTronque2, p, 2) + " / " +
+                                  TexteSolkoffSans(m, m.SolkoffTronque3, p, 3) + " <> " + Ecart(m, p));
             }
     }
 }

@@ -34,6 +34,15 @@ void Colorer(MSFlexGrid& g, int r, int c, Couleur fond, std::optional<Couleur> e
 
 std::string Message(const std::string& phrase) { return TeteAttention(21) + "\r\r" + phrase; }
 
+// Whether every player of the series has withdrawn by that round: no pairing can give anyone a game.
+bool TousEnAbandon(const ModulePartage& m, int ronde) {
+    for (int p = 1; p <= m.NombreJoueursSuisse; ++p) {
+        const int abandon = RondeAbandon(m.Absences, m.SerieCourante, p);
+        if (abandon == 0 || abandon > std::max(ronde, 1)) return false;
+    }
+    return m.NombreJoueursSuisse > 0;
+}
+
 }  // namespace
 
 Form20::Form20(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "Form20"), m_(m) {
@@ -200,7 +209,8 @@ void Form20::ConstruireGrilles() {
     const int nc = m_.NombreColonnesGrille, nr = m_.NombreLignesGrille, joueurs = JoueursGrille(m_);
     const int rondes = RondesGrille(m_);
     auto& g = MSFlexGrid1;
-    g.SetFixedRows(0);
+    // The heading row stays in sight whichever way the grid is scrolled.
+    g.SetFixedRows(1);
     g.SetRows(nr);
     g.SetCols(nc);
     g.SetFixedCols(std::min(4, nc));
@@ -586,13 +596,20 @@ void Form20::Command2_Click() {
     TrouverDerniereRonde(m_, MSFlexGrid1);
     if (Corriger(AnomaliePaires(m_, MSFlexGrid1), QuestionPaires(), Msg::Critical)) return;
     if (Corriger(AnomalieTotaux(m_, MSFlexGrid1), QuestionTotaux(), Msg::Critical)) return;
-    if (Enregistrer()) {
+    if (!Enregistrer()) {
+        // Told by the save.
+    } else if (TousEnAbandon(m_, m_.RondeCourante)) {
+        Annoncer("Tous les joueurs de la série ont abandonné : il ne reste personne à apparier.");
+    } else {
         const IssueAppariementSuisse issue = ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2);
         if (issue == IssueAppariementSuisse::RienAApparier && m_.ColonneRondeSuivante != 0)
             Annoncer("Toutes les rondes prévues sont déjà appariées : il ne reste aucune ronde à apparier.");
         if (issue == IssueAppariementSuisse::AucunAppariement) SignalerAucunAppariement();
         // The pairing shown is on disk at once, not only at the next save.
         if (issue == IssueAppariementSuisse::Apparie) static_cast<void>(Enregistrer(Occasion::Saisie));
+        // The new round in sight, on a screen too narrow for every round.
+        if (issue == IssueAppariementSuisse::Apparie && m_.ColonneRondeSuivante >= 4)
+            static_cast<void>(MSFlexGrid1.MontrerColonnes(m_.ColonneRondeSuivante, m_.ColonneRondeSuivante + 1));
     }
     Svc().Sablier(false);
     Svc().Beep();

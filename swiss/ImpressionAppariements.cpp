@@ -8,6 +8,7 @@
 #include "platform/ImageBmp.h"
 #include "sheets/Impression.h"
 #include "swiss/GrilleSuisse.h"
+#include "swiss/PreClassement.h"
 
 int DerniereRondeAppariee(const ModulePartage& m, const MSFlexGrid& g) {
     int derniere = 0;
@@ -17,9 +18,14 @@ int DerniereRondeAppariee(const ModulePartage& m, const MSFlexGrid& g) {
 }
 
 std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& g, int r) {
+    return TablesDeLaRonde(m, g, r, RangsAvantRonde(m, g, r));
+}
+
+std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& g, int r, const std::vector<int>& rangs) {
     const int joueurs = JoueursGrille(m);
     std::vector<int> rang(static_cast<std::size_t>(joueurs) + 2, 100);
-    for (int k = 1; k <= joueurs && k <= 50; ++k) rang[static_cast<std::size_t>(k)] = m.RangSuisse[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= joueurs && k <= 50 && static_cast<std::size_t>(k) < rangs.size(); ++k)
+        rang[static_cast<std::size_t>(k)] = rangs[static_cast<std::size_t>(k)];
     const int colonne = ColonneAdversaire(r);
     // Players without a game in the round sit at no table: they follow.
     for (int k = 1; k <= joueurs && k <= 50; ++k)
@@ -83,12 +89,14 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
     p.Print("NOIRS");
     if (!grand) p.Print();
 
+    // The ranks the round began with.
+    const std::vector<int> rangs = RangsAvantRonde(m, g, r);
     const auto etiquette = [&](int q) {
-        const int rq = q >= 1 && q <= 50 ? m.RangSuisse[static_cast<std::size_t>(q)] : 0;
+        const int rq = q >= 1 && q <= 50 ? rangs[static_cast<std::size_t>(q)] : 0;
         return g.TextMatrix(q, 1) + " (" + std::to_string(rq) + ")";
     };
     const int colonne = ColonneAdversaire(r);
-    for (const TableRonde& t : TablesDeLaRonde(m, g, r)) {
+    for (const TableRonde& t : TablesDeLaRonde(m, g, r, rangs)) {
         p.Print();
         p.Tab(5);
         p.EcrireNombre(t.table);

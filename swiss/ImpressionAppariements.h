@@ -14,8 +14,10 @@ struct TableRonde {
     int table = 0;
     int blancs = 0, noirs = 0;  // 0 where the opponent cell names nobody of the grid
 };
-// The tables of round r: each time the best of the pre-ranking (RangSuisse)
-// not yet placed and his opponent, White by the colour of his cell.
+// The tables of round r: each time the best of the ranking before the round
+// (`rang`, by player) not yet placed and his opponent, White by the colour of
+// his cell; without `rang`, the ranks before round r.
+std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& grille, int r, const std::vector<int>& rang);
 std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& grille, int r);
 
 // Sets RondeCourante to the last round in which player 1 has an opponent, and

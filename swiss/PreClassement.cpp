@@ -45,17 +45,50 @@ std::string TexteTotal(double total, int rang) {
     return std::string(total < 10 ? "  " : " ") + NombreEnTexte(total) + "   (" + std::to_string(rang) + ") ";
 }
 
-void PreClasser(ModulePartage& m, MSFlexGrid& g, MSFlexGrid& copie) {
-    const int n = std::min(JoueursGrille(m), 50);
+namespace {
+
+// The ranking of the pre-ranking from the grid's result cells of rounds 1 to
+// `derniere` and the games of `resultats`, into t.
+std::vector<int> Classer(const ModulePartage& m, const MSFlexGrid& g, int n, int derniere, const ResultatsSerie* resultats,
+                         TablesClassement& t) {
     for (int i = 1; i <= n; ++i) {
         double total = 0;
-        for (int r = 1; r <= RondesGrille(m); ++r) total += NombreCellule(g.TextMatrix(i, ColonneResultat(r)));
-        m.TotalPoints[Ix(i)] = total;
-        m.TotauxRestants[Ix(i)] = total;
+        for (int r = 1; r <= derniere; ++r) total += NombreCellule(g.TextMatrix(i, ColonneResultat(r)));
+        t.TotalPoints[Ix(i)] = total;
+        t.TotauxRestants[Ix(i)] = total;
     }
-    CalculerDepartagesSuisses(EntreesSuisse(m, n), m);
-    if (m.JoueurFictif == 1 && n == m.NombreJoueursSuisse + 1) m.CpAdversaires[Ix(n)] = 0;
-    const std::vector<int> rang = ClasserSuisse(m, n);
+    EntreesClassement e = EntreesSuisse(m, n);
+    if (resultats) e.resultats = resultats;
+    CalculerDepartagesSuisses(e, t);
+    if (m.JoueurFictif == 1 && n == m.NombreJoueursSuisse + 1) t.CpAdversaires[Ix(n)] = 0;
+    return ClasserSuisse(t, n);
+}
+
+}  // namespace
+
+std::vector<int> RangsAvantRonde(const ModulePartage& m, const MSFlexGrid& g, int r) {
+    const int n = std::min(JoueursGrille(m), 50);
+    const int rondes = RondesGrille(m);
+    if (r < 1 || r > rondes) r = rondes + 1;
+    // The games of round r and later go: a pair of players meets once.
+    ResultatsSerie resultats = m.TableResultats[Ix(std::clamp(m.SerieCourante, 0, 12))];
+    for (int p = 1; p <= n; ++p)
+        for (int k = r; k <= rondes; ++k) {
+            const int o = NumeroAdversaire(g.TextMatrix(p, ColonneAdversaire(k)));
+            if (o < 1 || o > 50) continue;
+            resultats[Ix(p)][Ix(o)].clear();
+            resultats[Ix(o)][Ix(p)].clear();
+        }
+    TablesClassement t = m;
+    // Totals of the rounds before r: the exempt's win, written with the pairing, is not one of them.
+    std::vector<int> rang = Classer(m, g, n, r - 1, &resultats, t);
+    rang.resize(51, 0);
+    return rang;
+}
+
+void PreClasser(ModulePartage& m, MSFlexGrid& g, MSFlexGrid& copie) {
+    const int n = std::min(JoueursGrille(m), 50);
+    const std::vector<int> rang = Classer(m, g, n, RondesGrille(m), nullptr, m);
     m.MeilleurTotal = -1;
     m.IndiceMeilleur = 0;
     CompterCouleurs(m, g);

@@ -23,6 +23,12 @@ void CompterCouleurs(ModulePartage& m, const MSFlexGrid& grille);
 // " Sk / Sb <> Cl " cells of both grids.
 void PreClasser(ModulePartage& m, MSFlexGrid& grille, MSFlexGrid& copie);
 
+// The pre-ranking's ranks (by player 1 to 50, index 0 unused) before round
+// r: the results of round r and later are left out, the exempt's win of
+// round r with them, so that the rank printed beside the round's pairing is
+// the one the round began with.
+std::vector<int> RangsAvantRonde(const ModulePartage& m, const MSFlexGrid& grille, int r);
+
 // The Total cell text: " " & total & "   (" & rank & ") ", one more blank
 // before a total below 10.
 std::string TexteTotal(double total, int rang);

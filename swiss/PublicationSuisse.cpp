@@ -4,14 +4,17 @@
 #include "publication/Publication.h"
 #include "swiss/GrilleSuisse.h"
 #include "swiss/ImpressionAppariements.h"
+#include "swiss/PreClassement.h"
 
 RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid& g) {
     RondeSuissePubliee ronde;
     ronde.ronde = DerniereRondeAppariee(m, g);
     if (ronde.ronde == 0) return ronde;
-    const auto rang = [&](int p) { return p >= 1 && p <= 50 ? m.RangSuisse[static_cast<std::size_t>(p)] : 0; };
+    // The page says "rang avant la ronde": the ranks the round began with.
+    const std::vector<int> rangs = RangsAvantRonde(m, g, ronde.ronde);
+    const auto rang = [&](int p) { return p >= 1 && p <= 50 ? rangs[static_cast<std::size_t>(p)] : 0; };
     const int resultat = ColonneResultat(ronde.ronde);
-    for (const TableRonde& t : TablesDeLaRonde(m, g, ronde.ronde)) {
+    for (const TableRonde& t : TablesDeLaRonde(m, g, ronde.ronde, rangs)) {
         TablePubliee table;
         table.table = t.table;
         table.blancs = t.blancs;

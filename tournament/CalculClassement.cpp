@@ -269,6 +269,7 @@ void CompterSolkoff(const EntreesClassement& e, const Nombres& nombre, TablesCla
             if (v > haut) haut = v;
             if (v < bas) bas = v;
         }
+        t.AdversairesManquants[Ix(i)] = std::max(0, 3 - nombreAdversaires);
         t.Solkoff[Ix(i)] = DeCentiemes(solkoff);
         t.SolkoffMedian[Ix(i)] = ArrondiPair(DeCentiemes(solkoff - haut - bas));
 

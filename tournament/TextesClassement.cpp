@@ -74,13 +74,19 @@ std::string TexteTotal(const ModulePartage& m, int p) {
     return "    " + TexteValeur(ArrondiPair(m.TotalPoints[Ix(p)]));
 }
 
+std::string TexteSolkoffSans(const TablesClassement& t, const std::array<double, 51>& valeurs, int p, int retires) {
+    if (p < 1 || p > 50) return "";
+    return 3 - t.AdversairesManquants[Ix(p)] < retires ? SansValeur : TexteValeur(valeurs[Ix(p)]);
+}
+
 std::string TexteDepartage(const ModulePartage& m, const SerieClassee& se, int p) {
     const auto v = [&](const std::array<double, 51>& t) { return TexteValeur(t[Ix(p)]); };
     if (!se.suisse)
         return (m.NombreVictoires[Ix(p)] > 9 ? " " : "   ") + v(m.NombreVictoires) + "   (" + v(m.SonnebornBerger) + ")";
     if (m.DepartageFinalSuisse)
-        return "  " + v(m.SolkoffMedian) + " / " + v(m.SolkoffTronque1) + " / " + v(m.SolkoffTronque2) + " / " +
-               v(m.SolkoffTronque3) + " <> " + Ecart(m, p);
+        return "  " + TexteSolkoffSans(m, m.SolkoffMedian, p, 2) + " / " + TexteSolkoffSans(m, m.SolkoffTronque1, p, 1) +
+               " / " + TexteSolkoffSans(m, m.SolkoffTronque2, p, 2) + " / " + TexteSolkoffSans(m, m.SolkoffTronque3, p, 3) +
+               " <> " + Ecart(m, p);
     return (m.Solkoff[Ix(p)] < 10 ? "  " : " ") + v(m.Solkoff) + "  /  " + v(m.SonnebornBerger) + "  <>  " + Ecart(m, p);
 }
 

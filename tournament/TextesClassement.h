@@ -40,6 +40,11 @@ std::string TexteCpOuClub(const ModulePartage& m, const SerieClassee& se, int p)
 std::string TexteClubEtCp(const ModulePartage& m, const SerieClassee& se, int p);
 // The total, rounded: "    " and the number.
 std::string TexteTotal(const ModulePartage& m, int p);
+// A value of the Solkoff family that leaves out the `retires` best or worst
+// opponents (the median 2, a cut 1 to 3): "-" for a player who had fewer
+// opponents, whose value cannot be computed.
+inline constexpr const char* SansValeur = "-";
+std::string TexteSolkoffSans(const TablesClassement& t, const std::array<double, 51>& valeurs, int p, int retires);
 // The tie-break values of the chain in force.
 std::string TexteDepartage(const ModulePartage& m, const SerieClassee& se, int p);
 // The cross-table cell of player p against player q, in the win value in force.

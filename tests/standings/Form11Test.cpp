@@ -1,5 +1,6 @@
 #include "Classement.h"
 #include "standings/GrilleClassement.h"
+#include "tournament/TextesClassement.h"
 
 namespace {
 
@@ -391,6 +392,23 @@ TEST_F(ClassementTest, SystemeDeDepartageSuisse) {
     EXPECT_TRUE(m.DepartageFinalSuisse);
     Form11& f2 = Fenetre11();
     EXPECT_EQ(f2.MSFlexGrid1.TextMatrix(0, 11), " SK/Med/Tronc <> CL");
-    EXPECT_EQ(f2.MSFlexGrid1.TextMatrix(1, 11), "  -100 / -100 / -200 / -300 <> ");
+    // Nobody has played: no median, no cut can be computed.
+    EXPECT_EQ(f2.MSFlexGrid1.TextMatrix(1, 11), "  - / - / - / - <> ");
     EXPECT_EQ(f2.MSFlexGrid2.TextMatrix(0, 1), " Sk/ Med / Tronc <> CL");
+}
+
+// A median or a cut that leaves out more opponents than a player had has no
+// value: "-", never the placeholder taken away. Values by hand.
+TEST_F(ClassementTest, DepartageSuisseSansValeurFauteDAdversaires) {
+    SuisseSeule(4);
+    Partie(1, 2, "2", "0");
+    Partie(3, 4, "1", "1");
+    Partie(1, 3, "2", "0");
+    m.DepartageFinalSuisse = true;
+    Ouvrir();
+    const SerieClassee se{1, 4, true, false};
+    // Player 1 met 2 (0 points) and 3 (1 point); 2 met only 1 (4 points); 4 met only 3.
+    EXPECT_EQ(TexteDepartage(m, se, 1), "  0 / 1 / 0 / - <> ");
+    EXPECT_EQ(TexteDepartage(m, se, 2), "  - / 0 / - / - <> ");
+    EXPECT_EQ(TexteDepartage(m, se, 4), "  - / 0 / - / - <> ");
 }

@@ -6,6 +6,7 @@
 
 #include "common/Texte.h"
 #include "swiss/ApparierRonde.h"
+#include "swiss/PublicationSuisse.h"
 #include "tournament/Absences.h"
 
 namespace {
@@ -71,6 +72,10 @@ TEST_F(AbsencesSuisse, AbandonAbsenceExemptEtRondeRappariee) {
     EXPECT_EQ(f->MSFlexGrid1.TextMatrix(12, ColonneAdversaire(3)), MarqueHorsJeu);
     EXPECT_EQ(f->MSFlexGrid1.TextMatrix(4, ColonneAdversaire(3)), MarqueAbandon);
     Jouer(f, 3);
+    // The pre-ranking before round 4, from a click on the heading row: the
+    // ranks its printed pairing must show.
+    f->MSFlexGrid1.UtilisateurCliqueCellule(0, 5);
+    const auto rangsAvant = m.RangSuisse;
     f->Command2.UtilisateurClique();
     // Round 4 is paired; then player 7 says he will miss it: it is paired
     // again at once, with nine present and one exempt.
@@ -95,10 +100,10 @@ TEST_F(AbsencesSuisse, AbandonAbsenceExemptEtRondeRappariee) {
     std::string imprime;
     for (const auto& page : svc.imprimante->documents.back().pages)
         for (const ArticlePage& a : page.articles) imprime += a.texte + "|";
-    EXPECT_NE(imprime.find("Joueur7 (" + std::to_string(m.RangSuisse[7]) + ") : Absent (perd par forfait)"), std::string::npos) << imprime;
-    EXPECT_NE(imprime.find("Joueur" + std::to_string(exempt) + " (" + std::to_string(m.RangSuisse[Ix(exempt)]) + ") : Exempt (gagne)"),
+    EXPECT_NE(imprime.find("Joueur7 (" + std::to_string(rangsAvant[7]) + ") : Absent (perd par forfait)"), std::string::npos) << imprime;
+    EXPECT_NE(imprime.find("Joueur" + std::to_string(exempt) + " (" + std::to_string(rangsAvant[Ix(exempt)]) + ") : Exempt (gagne)"),
               std::string::npos);
-    EXPECT_NE(imprime.find("Joueur4 (" + std::to_string(m.RangSuisse[4]) + ") : Abandon (perd par forfait)"), std::string::npos);
+    EXPECT_NE(imprime.find("Joueur4 (" + std::to_string(rangsAvant[4]) + ") : Abandon (perd par forfait)"), std::string::npos);
     // A result cannot be typed for a player without a game.
     const int bips = svc.bips;
     Taper(f, 7, ColonneResultat(4), "2");
@@ -150,4 +155,37 @@ TEST_F(AbsencesSuisse, FichierEndommageSignaleEtTournoiUtilisable) {
     Jouer(f, 1);
     f->Command2.UtilisateurClique();
     EXPECT_GT(Adversaire(f, 1, 2), 0);
+}
+
+// The rank printed beside round 2's pairing is the one the round began with:
+// the exempt's win, written with the pairing, does not lift him yet.
+TEST_F(AbsencesSuisse, RangAvantLaRondeSansLaVictoireDeLExempt) {
+    Preparer(6, 3);
+    Form20* f = Ouvrir();
+    Jouer(f, 1);
+    f->MSFlexGrid1.UtilisateurCliqueCellule(0, 5);
+    const auto rangsAvant = m.RangSuisse;
+    const int gagnant = ValeurNumerique(f->MSFlexGrid1.TextMatrix(1, 5)) == 2 ? 1 : Adversaire(f, 1, 1);
+    Marquer(f, gagnant, Msg::No);
+    f->Command2.UtilisateurClique();
+    const int exempt = VerifierRonde(f, 2, {gagnant});
+    ASSERT_NE(exempt, 0);
+    ASSERT_NE(m.RangSuisse[Ix(exempt)], rangsAvant[Ix(exempt)]) << "the win counted after the pairing moves him";
+    f->Command4.UtilisateurClique();
+    std::string imprime;
+    for (const auto& page : svc.imprimante->documents.back().pages)
+        for (const ArticlePage& a : page.articles) imprime += a.texte + "|";
+    EXPECT_NE(imprime.find("Joueur" + std::to_string(exempt) + " (" + std::to_string(rangsAvant[Ix(exempt)]) + ") : Exempt (gagne)"),
+              std::string::npos)
+        << imprime;
+    // The published pairing says the same.
+    const RondeSuissePubliee publiee = RondeSuisseAPublier(m, f->MSFlexGrid1);
+    for (const TablePubliee& t : publiee.tables) {
+        if (t.blancs > 0) {
+            EXPECT_EQ(t.rangBlancs, rangsAvant[Ix(t.blancs)]) << t.blancs;
+        }
+        if (t.noirs > 0) {
+            EXPECT_EQ(t.rangNoirs, rangsAvant[Ix(t.noirs)]) << t.noirs;
+        }
+    }
 }

@@ -219,11 +219,13 @@ TEST_F(SerieSuisseTest, LesDeuxGrillesDefilentAuMemeNiveau) {
     Form20* f = Ouvrir();
     auto& g1 = f->MSFlexGrid1;
     auto& g2 = f->MSFlexGrid2;
-    ASSERT_EQ(g1.FixedRows(), 0);
-    g1.SetTopRow(10);  // the heading row scrolled away: row 11 stands below the copy's heading
-    EXPECT_EQ(g2.TopRow(), 11);
+    // Both headings stay in sight from the first showing on.
+    ASSERT_EQ(g1.FixedRows(), 1);
+    ASSERT_EQ(g2.FixedRows(), 1);
+    g1.SetTopRow(10);
+    EXPECT_EQ(g2.TopRow(), 10);
     EXPECT_EQ(g1.TopRow(), 10);
-    g2.SetTopRow(20);  // from now on the main grid keeps its heading row
+    g2.SetTopRow(20);
     EXPECT_EQ(g1.FixedRows(), 1);
     EXPECT_EQ(g1.TopRow(), 20);
     g1.SetTopRow(30);
