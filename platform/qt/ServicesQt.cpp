@@ -17,6 +17,7 @@
 #include <fstream>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -79,9 +80,17 @@ ServicesQt::~ServicesQt() {
     if (sablier_) QApplication::restoreOverrideCursor();
 }
 
-int ServicesQt::MsgBox(const std::string& texte, int style) { return MsgBoxLegendes(texte, style, {}); }
-
+// The names go to the box that MsgBox shows next, so that a front end that
+// answers MsgBox itself answers these boxes too.
 int ServicesQt::MsgBoxLegendes(const std::string& texte, int style, const std::vector<std::string>& legendes) {
+    legendes_ = legendes;
+    const int reponse = MsgBox(texte, style);
+    legendes_.clear();
+    return reponse;
+}
+
+int ServicesQt::MsgBox(const std::string& texte, int style) {
+    const std::vector<std::string> legendes = std::exchange(legendes_, {});
     if (AvantBoite) AvantBoite();
 
     QMessageBox boite;

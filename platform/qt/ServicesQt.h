@@ -3,6 +3,7 @@
 // boxes, the beep, the wait cursor, the clock, the screen.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Services.h"
 
@@ -37,6 +38,7 @@ private:
     // The browser openers still running belong to it: the ones left at the
     // end of the run are stopped (the browsers they started stay open).
     std::unique_ptr<QObject> ouvreurs_;
+    std::vector<std::string> legendes_;  // the buttons' names of the next box, none: the usual ones
     // The sharing server, made when first asked for; it stops with the services.
     std::unique_ptr<ServeurPublication> serveur_;
     EtatPartage partage_;

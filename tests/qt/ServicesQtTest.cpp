@@ -93,6 +93,31 @@ TEST_F(ServicesQtTest, BoutonsEtFermeture) {
     }
 }
 
+// Buttons named by what they do answer as the buttons they stand for.
+TEST_F(ServicesQtTest, BoutonsNommesParCeQuIlsFont) {
+    for (const auto& [nom, reponse] : {std::pair{"Abandon", Msg::Yes}, {"Absence", Msg::No}, {"Annuler", Msg::Cancel}}) {
+        QStringList noms;
+        QuandLaBoiteParait([&](QMessageBox& b) {
+            for (QAbstractButton* bouton : b.buttons()) noms << bouton->text();
+            Bouton(b, QString::fromUtf8(nom))->click();
+        });
+        EXPECT_EQ(services.MsgBoxLegendes("Question ?", Msg::YesNoCancel + Msg::Question, {"Abandon", "Absence", "Annuler"}),
+                  reponse)
+            << nom;
+        noms.sort();
+        EXPECT_EQ(noms, (QStringList{"Abandon", "Absence", "Annuler"})) << nom;
+    }
+    // The next box has its usual names again.
+    QStringList noms;
+    QuandLaBoiteParait([&](QMessageBox& b) {
+        for (QAbstractButton* bouton : b.buttons()) noms << bouton->text();
+        Bouton(b, QStringLiteral("Oui"))->click();
+    });
+    EXPECT_EQ(services.MsgBox("Question ?", Msg::YesNoCancel), Msg::Yes);
+    noms.sort();
+    EXPECT_EQ(noms, (QStringList{"Annuler", "Non", "Oui"}));
+}
+
 TEST_F(ServicesQtTest, EcranSansGestionnaireDeFenetres) {
     // Offscreen, no frame: the inside of the maximised window is the whole area.
     QScreen* ecran = QGuiApplication::primaryScreen();
