@@ -224,8 +224,10 @@ void Form20::ConstruireGrilles() {
         g.SetColWidth(c, Arrondi(Largeurs[c] * V));
         g.SetTextMatrix(0, c, Entetes[c]);
     }
+    // An opponent column holds " Abandon" whole, at every screen's font.
+    constexpr float LargeurAdversaire = 780;
     for (int k = 1; k <= rondes; ++k) {
-        g.SetColWidth(ColonneAdversaire(k), Arrondi(700 * V));
+        g.SetColWidth(ColonneAdversaire(k), Arrondi(LargeurAdversaire * V));
         g.SetColWidth(ColonneResultat(k), Arrondi(700 * V));
         g.SetTextMatrix(0, ColonneAdversaire(k), EnteteAdversaire(k));
         g.SetTextMatrix(0, ColonneResultat(k), EnteteResultat(k));
@@ -258,7 +260,7 @@ void Form20::ConstruireGrilles() {
                 Colorer(g, p, c, c % 2 == 0 ? VertClair : CyanClair);
         }
     }
-    float largeur = (6180 + 1400 * static_cast<float>(rondes)) * V;
+    float largeur = (6180 + (700 + LargeurAdversaire) * static_cast<float>(rondes)) * V;
     const Fenetre* accueil = App().Chargee(1);
     const float largeurAccueil = accueil ? accueil->Width : Width;
     if (largeur > largeurAccueil) largeur = largeurAccueil - 400 * V;

@@ -87,6 +87,31 @@ TEST_F(Grille, ClicSurUneCelluleEtDefilement) {
     EXPECT_EQ(clics, 2);
 }
 
+// Two fixed columns of 1000, ten of 1000: 5300 - 300 for the bar - 2000
+// leaves room for three columns.
+TEST_F(Grille, MontrerDesColonnesDefileLeMoinsPossible) {
+    struct Cas {
+        int gaucheAvant, de, a, gaucheApres;
+    };
+    const Cas cas[] = {
+        {2, 3, 4, 2},    // already in sight: nothing moves
+        {2, 6, 7, 5},    // to the right: the last columns shown are 5 to 7
+        {8, 4, 5, 4},    // to the left: they come first
+        {2, 9, 11, 9},   // exactly the room
+        {2, 5, 11, 5},   // too wide together: the first of them first
+        {2, 1, 3, 2},    // a fixed column: refused, nothing moves
+    };
+    g.SetCols(12);
+    g.SetFixedCols(2);
+    for (int c = 0; c < 12; ++c) g.SetColWidth(c, 1000);
+    g.Width = 5300;
+    for (const Cas& c : cas) {
+        g.SetLeftCol(c.gaucheAvant);
+        EXPECT_EQ(g.MontrerColonnes(c.de, c.a), c.de >= 2) << c.de << "-" << c.a;
+        EXPECT_EQ(g.LeftCol(), c.gaucheApres) << c.de << "-" << c.a;
+    }
+}
+
 TEST_F(Grille, ClicDansUneColonneFixeChoisitSaLigne) {
     g.SetCols(5);
     g.SetRows(20);

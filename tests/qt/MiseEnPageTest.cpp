@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/qt/FrontEndQt.h"
 #include "platform/qt/GrilleQt.h"
 #include "platform/qt/ImprimanteQt.h"
+#include "platform/qt/Polices.h"
 #include "platform/qt/ServicesQt.h"
 #include "platform/qt/VuesControles.h"
 #include "qt/EnvironnementQt.h"
@@ -263,6 +265,11 @@ TEST_P(MiseEnPage, RienNEstCoupeNiHorsDeLaFenetre) {
             frontEnd.Synchroniser();
             w->grab().toImage().save(QStringLiteral(BREVALO_RENDER_DIR "/mise-en-page/form20-joue-%1.png").arg(QString::fromStdString(nom)));
             EXPECT_EQ(HorsDePortee(frontEnd, suisse.MSFlexGrid1, 14, suisse.MSFlexGrid1.Cols() - 1, false), "");
+            // The marks of a round without a game, and the widest opponent, show whole in their column.
+            const QFontMetrics mesure(PoliceQt(suisse.MSFlexGrid1.Font));
+            const int place = EchelleEcran().X(suisse.MSFlexGrid1.ColWidth(ColonneAdversaire(1))) - 4;
+            for (const char* marque : {MarqueAbandon, MarqueAbsent, MarqueExempt, " N° 14-B"})
+                EXPECT_LE(mesure.horizontalAdvance(QString::fromUtf8(marque)), place) << marque << " in a column of " << place << " pixels";
             frontEnd.Livrer([&] { suisse.Command3.UtilisateurClique(); });
             t.app.FinEvenement();
             auto* classement = static_cast<Form11*>(t.app.Chargee(11));

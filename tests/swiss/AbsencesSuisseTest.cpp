@@ -189,3 +189,20 @@ TEST_F(AbsencesSuisse, RangAvantLaRondeSansLaVictoireDeLExempt) {
         }
     }
 }
+
+// With every player withdrawn, "Appariements automatiques" says why it pairs nothing.
+TEST_F(AbsencesSuisse, TousEnAbandonRienAApparierEtDitPourquoi) {
+    Preparer(4, 3);
+    Form20* f = Ouvrir();
+    Jouer(f, 1);
+    for (int p = 1; p <= 4; ++p) Marquer(f, p, Msg::Yes);
+    f->Command2.UtilisateurClique();
+    EXPECT_EQ(f->Avis(), "Tous les joueurs de la série ont abandonné : il ne reste personne à apparier.");
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(f->MSFlexGrid1.TextMatrix(p, ColonneAdversaire(2)), "") << p;
+    // One comes back: the round is paired again, he alone present (exempt).
+    svc.Repondre(Msg::Yes);
+    f->Command9.UtilisateurClique();
+    f->MSFlexGrid1.UtilisateurCliqueCellule(2, 1);
+    f->Command2.UtilisateurClique();
+    EXPECT_EQ(f->MSFlexGrid1.TextMatrix(2, ColonneAdversaire(2)), MarqueExempt);
+}

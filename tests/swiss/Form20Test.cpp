@@ -232,3 +232,24 @@ TEST_F(SerieSuisseTest, LesDeuxGrillesDefilentAuMemeNiveau) {
     EXPECT_EQ(g2.TopRow(), 30);
     EXPECT_EQ(g1.TopRow(), 30);
 }
+
+// On a 4:3 screen the later rounds lie off the grid's width: after a pairing
+// the grid scrolls so that the new round's two columns show beside the fixed ones.
+TEST_F(SerieSuisseTest, LaRondeApparieeSeVoitSurUnPetitEcran) {
+    m.EchelleVerticale = m.EchelleHorizontale = 768 / 624.0f;
+    Preparer(13, 7);
+    Form20* f = Ouvrir();
+    auto& g = f->MSFlexGrid1;
+    for (int r = 1; r <= 6; ++r) {
+        Jouer(f, r);
+        f->Command2.UtilisateurClique();
+        const int c = ColonneAdversaire(r + 1);
+        ASSERT_NE(g.TextMatrix(1, c), "") << r + 1;
+        float fixes = 0, jusqua = 0;
+        for (int k = 0; k < g.FixedCols(); ++k) fixes += g.ColWidth(k);
+        for (int k = g.LeftCol(); k <= c + 1; ++k) jusqua += g.ColWidth(k);
+        EXPECT_LE(g.LeftCol(), c) << r + 1;
+        EXPECT_LE(fixes + jusqua + MSFlexGrid::EpaisseurBarre, g.Width) << "round " << r + 1 << " out of sight";
+    }
+    EXPECT_GT(g.LeftCol(), g.FixedCols()) << "the grid had to scroll";
+}
