@@ -225,7 +225,7 @@ void Form20::ConstruireGrilles() {
         g.SetTextMatrix(0, c, Entetes[c]);
     }
     // An opponent column holds " Abandon" whole, at every screen's font.
-    constexpr float LargeurAdversaire = 780;
+    constexpr float LargeurAdversaire = 750;
     for (int k = 1; k <= rondes; ++k) {
         g.SetColWidth(ColonneAdversaire(k), Arrondi(LargeurAdversaire * V));
         g.SetColWidth(ColonneResultat(k), Arrondi(700 * V));
