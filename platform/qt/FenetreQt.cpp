@@ -55,6 +55,7 @@ FenetreQt::FenetreQt(FrontEndQt& frontEnd, Fenetre& modele)
     avis_->setFont(police);
     avis_->hide();
     finAvis_ = new QTimer(this);
+    finAvis_->setObjectName(QStringLiteral("finAvis"));
     finAvis_->setSingleShot(true);
     connect(finAvis_, &QTimer::timeout, avis_, &QWidget::hide);
 }

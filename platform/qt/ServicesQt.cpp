@@ -65,11 +65,16 @@ MargesCadre MargesCadreFenetre() {
     return {8, 31, 8, 8};  // a usual title bar and border
 }
 
-ServicesQt::ServicesQt() : ouvreurs_(std::make_unique<QObject>()) {
-    // The system's entropy, not the clock alone: two services made within the
+unsigned ServicesQt::EntropieSysteme() {
+    // The system's entropy, not the clock: two services made within the
     // clock's resolution still draw apart.
-    std::random_device entropie;
-    Randomize(entropie() ^ static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return std::random_device{}();
+}
+
+ServicesQt::ServicesQt(const std::function<unsigned()>& entropie)
+    : Pause([](double secondes) { std::this_thread::sleep_for(std::chrono::duration<double>(secondes)); }),
+      ouvreurs_(std::make_unique<QObject>()) {
+    Randomize(entropie());
 }
 
 ServicesQt::~ServicesQt() {
@@ -152,7 +157,7 @@ double ServicesQt::Timer() { return QTime::currentTime().msecsSinceStartOfDay() 
 
 void ServicesQt::Attendre(double secondes) {
     // Holds the window: nothing is handled meanwhile.
-    if (secondes > 0) std::this_thread::sleep_for(std::chrono::duration<double>(secondes));
+    if (secondes > 0) Pause(secondes);
 }
 
 GeometrieEcran ServicesQt::EcranMaximise() {

@@ -12,7 +12,9 @@ class ServeurPublication;
 
 class ServicesQt : public Services {
 public:
-    ServicesQt();
+    // Seeded from `entropie` (the system's by default), so that two runs,
+    // even started at once, draw apart.
+    explicit ServicesQt(const std::function<unsigned()>& entropie = EntropieSysteme);
     ~ServicesQt() override;
 
     int MsgBox(const std::string& texte, int style) override;
@@ -32,6 +34,11 @@ public:
     // Run before a box appears, so that the windows under it show the model's
     // current state (the front end sets it).
     std::function<void()> AvantBoite;
+    // What a wait does: sleeps, nothing else handled meanwhile. A test puts its
+    // own in to see what was asked without waiting.
+    std::function<void(double secondes)> Pause;
+
+    static unsigned EntropieSysteme();
 
 private:
     bool sablier_ = false;

@@ -43,8 +43,10 @@ TEST(Isolement, LeResultatDeLEnfantOuSonEchec) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        // Short for the hangs; a crash report of a sanitized build takes time.
-        const double secondes = c.attendu == Issue::Delai ? 0.5 : 30;
+        // A hang is given no time at all: one that never answers is out of
+        // time whatever the wait, so the outcome cannot hang on the machine's
+        // speed. A crash report of a sanitized build takes time.
+        const double secondes = c.attendu == Issue::Delai ? 0 : 30;
         const ResultatIsole r = ExecuterIsole(c.travail, {secondes, std::size_t{64} << 20, 1000});
         EXPECT_EQ(r.issue, c.attendu);
         EXPECT_TRUE(r.octets.empty());

@@ -32,9 +32,29 @@ struct Rendu : RenduTournoi {
     }
 };
 
-void Enregistrer(const QImage& image, const QString& nom) {
+// The window shown by the front end and saved as "<nom>.png", then its
+// printed sheet (one document) as "<nom>.pdf"; returns the pages printed.
+std::size_t RendreEtImprimer(Rendu& r, Form11& f, const std::string& nom) {
+    FrontEndQt frontEnd(r.app);
+    if (RendreFenetre(frontEnd, f).isNull()) {
+        ADD_FAILURE() << "the window does not render";
+        return 0;
+    }
+    frontEnd.WidgetDe(f)->resize(1280, 960);
+    const QImage image = frontEnd.WidgetDe(f)->grab().toImage();
+    EXPECT_FALSE(image.isNull());
     QDir().mkpath(QStringLiteral(BREVALO_RENDER_DIR));
-    image.save(QStringLiteral(BREVALO_RENDER_DIR "/") + nom);
+    image.save(QStringLiteral(BREVALO_RENDER_DIR "/") + QString::fromStdString(nom) + QStringLiteral(".png"));
+
+    auto capture = std::make_shared<SortieTest>();
+    r.services.Printer().Installer(std::make_shared<MetriquesQt>(), capture);
+    frontEnd.Livrer([&] { f.Command8.UtilisateurClique(); });
+    if (capture->documents.size() != 1) {
+        ADD_FAILURE() << capture->documents.size() << " documents printed";
+        return 0;
+    }
+    EXPECT_EQ(RendreEnPdf(capture->documents[0], std::filesystem::path(BREVALO_RENDER_DIR) / (nom + ".pdf")), "");
+    return capture->documents[0].pages.size();
 }
 
 TEST(Form11Rendu, SerieDeHuitAvecTroisRondes) {
@@ -58,20 +78,8 @@ TEST(Form11Rendu, SerieDeHuitAvecTroisRondes) {
         }
     auto& f = static_cast<Form11&>(r.app.Recharger(11));
     r.app.FinEvenement();
-    FrontEndQt frontEnd(r.app);
-    ASSERT_FALSE(RendreFenetre(frontEnd, f).isNull());
-    frontEnd.WidgetDe(f)->resize(1280, 960);
-    QImage image = frontEnd.WidgetDe(f)->grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    Enregistrer(image, QStringLiteral("form11-serie-de-8.png"));
+    EXPECT_EQ(RendreEtImprimer(r, f, "form11-serie-de-8"), 1u);
     EXPECT_EQ(f.Text2.Text(), "3 / 7");
-
-    auto capture = std::make_shared<SortieTest>();
-    r.services.Printer().Installer(std::make_shared<MetriquesQt>(), capture);
-    frontEnd.Livrer([&] { f.Command8.UtilisateurClique(); });
-    ASSERT_EQ(capture->documents.size(), 1u);
-    EXPECT_EQ(capture->documents[0].pages.size(), 1u);
-    EXPECT_EQ(RendreEnPdf(capture->documents[0], std::filesystem::path(BREVALO_RENDER_DIR) / "form11-serie-de-8.pdf"), "");
 }
 
 TEST(Form11Rendu, SuisseDeVingtCinq) {
@@ -84,18 +92,7 @@ TEST(Form11Rendu, SuisseDeVingtCinq) {
     for (int p = 1; p <= 13; ++p) r.Partie(1, p, p + 13, p % 3 ? "2" : "1", p % 3 ? "0" : "1", "     ");
     auto& f = static_cast<Form11&>(r.app.Recharger(11));
     r.app.FinEvenement();
-    FrontEndQt frontEnd(r.app);
-    ASSERT_FALSE(RendreFenetre(frontEnd, f).isNull());
-    frontEnd.WidgetDe(f)->resize(1280, 960);
-    QImage image = frontEnd.WidgetDe(f)->grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    Enregistrer(image, QStringLiteral("form11-suisse-25.png"));
-
-    auto capture = std::make_shared<SortieTest>();
-    r.services.Printer().Installer(std::make_shared<MetriquesQt>(), capture);
-    frontEnd.Livrer([&] { f.Command8.UtilisateurClique(); });
-    ASSERT_EQ(capture->documents.size(), 1u);
-    EXPECT_EQ(RendreEnPdf(capture->documents[0], std::filesystem::path(BREVALO_RENDER_DIR) / "form11-suisse-25.pdf"), "");
+    EXPECT_GE(RendreEtImprimer(r, f, "form11-suisse-25"), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <memory>
 
 #include "platform/qt/FenetreQt.h"
@@ -287,7 +288,6 @@ TEST_F(FrontEndQtTest, UnAvisSAfficheEtSEnVaSeul) {
     FenetreQt* fenetre = frontEnd->WidgetDe(f);
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(fenetre->AvisVisible(), nullptr);
-    fenetre->dureeAvis = 50;
     f.Text1.SetFocus();
     frontEnd->Livrer([&] { f.Annoncer("Classement transféré vers CLASSEMENTS.xlsx"); });
     QLabel* avis = fenetre->AvisVisible();
@@ -298,8 +298,18 @@ TEST_F(FrontEndQtTest, UnAvisSAfficheEtSEnVaSeul) {
     EXPECT_TRUE(avis->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(f.Text1.AFocus());
 
+    // It goes when its time is up: the timer's event is sent at once rather
+    // than waited for.
+    auto* fin = fenetre->findChild<QTimer*>(QStringLiteral("finAvis"));
+    ASSERT_NE(fin, nullptr);
+    EXPECT_TRUE(fin->isActive());
+    EXPECT_TRUE(fin->isSingleShot());
+    EXPECT_EQ(fin->interval(), fenetre->dureeAvis);
+    QTimerEvent finDuTemps(fin->timerId());
+    QCoreApplication::sendEvent(fin, &finDuTemps);
+    EXPECT_EQ(fenetre->AvisVisible(), nullptr);
+
     // The same text again is a new notice: it shows anew.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->AvisVisible(); }, 2000));
     frontEnd->Livrer([&] { f.Annoncer("Classement transféré vers CLASSEMENTS.xlsx"); });
     EXPECT_NE(fenetre->AvisVisible(), nullptr);
     EXPECT_EQ(f.Avis(), "Classement transféré vers CLASSEMENTS.xlsx");

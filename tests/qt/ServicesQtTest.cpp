@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/qt/ServicesQt.h"
 #include "qt/EnvironnementQt.h"
@@ -141,10 +141,18 @@ TEST_F(ServicesQtTest, HorlogeSablierEtTirages) {
         EXPECT_GE(t, avant);
         EXPECT_LE(t, apres);
     }
-    // The wait holds at least its time, on the steady clock that it keeps.
-    const auto debut = std::chrono::steady_clock::now();
+    // A wait asks the pause for its time, and handles no event meanwhile.
+    std::vector<double> pauses;
+    services.Pause = [&](double secondes) { pauses.push_back(secondes); };
+    bool traite = false;
+    QTimer::singleShot(0, [&] { traite = true; });
     services.Attendre(0.05);
-    EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(50));
+    services.Attendre(0);
+    services.Attendre(-1);
+    EXPECT_EQ(pauses, std::vector<double>{0.05});
+    EXPECT_FALSE(traite);
+    QApplication::processEvents();
+    EXPECT_TRUE(traite);
 
     services.Sablier(true);
     services.Sablier(true);  // twice on is still one override
@@ -153,10 +161,12 @@ TEST_F(ServicesQtTest, HorlogeSablierEtTirages) {
     services.Sablier(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Seeded anew: two runs, even made at once, do not draw the same numbers.
-    ServicesQt autre;
-    ServicesQt troisieme;
-    EXPECT_NE(autre.Rnd(), troisieme.Rnd());
+    // Seeded from the entropy alone: the draws follow it, and two runs whose
+    // entropy differs draw apart.
+    ServicesQt un([] { return 1u; }), deux([] { return 2u; }), unEncore([] { return 1u; });
+    const double a = un.Rnd(), b = deux.Rnd();
+    EXPECT_EQ(a, unEncore.Rnd());
+    EXPECT_NE(a, b);
 }
 
 // The desktop's opener replaced by a script of the test, found first on the PATH.

@@ -2,9 +2,12 @@
 // program: LibreOffice, headless, turns each sheet into CSV, which must hold
 // every cell as the program's own reader sees it, with nothing reported.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <map>
@@ -127,21 +130,19 @@ Conversion EnCsv(const std::vector<fs::path>& classeurs, const fs::path& dossier
         execvp("soffice", argv.data());
         _exit(127);
     }
-    // A LibreOffice that hangs is stopped after four minutes, with all it started.
+    // A LibreOffice that hangs is stopped after four minutes, with all it
+    // started; its end is waited for on a descriptor of the process, not polled.
     int etat = 0;
-    for (int dixiemes = 0; pid > 0; ++dixiemes) {
-        const pid_t fini = waitpid(pid, &etat, WNOHANG);
-        if (fini == pid) {
-            if (WIFEXITED(etat)) conversion.code = WEXITSTATUS(etat);
-            break;
-        }
-        if (fini < 0) break;
-        if (dixiemes == 2400) {
-            kill(-pid, SIGKILL);
-            waitpid(pid, &etat, 0);
-            break;
-        }
-        usleep(100000);
+    if (pid > 0) {
+        const int fin = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        pollfd attente{fin, POLLIN, 0};
+        int r = 1;
+        if (fin >= 0)
+            while ((r = poll(&attente, 1, 4 * 60 * 1000)) < 0 && errno == EINTR) {
+            }
+        if (r <= 0) kill(-pid, SIGKILL);
+        if (fin >= 0) close(fin);
+        if (waitpid(pid, &etat, 0) == pid && r > 0 && WIFEXITED(etat)) conversion.code = WEXITSTATUS(etat);
     }
     std::error_code ec;
     fs::remove_all(profil, ec);

@@ -88,102 +88,91 @@ TEST(PointsCellule, ChaqueCelluleAuxDeuxValeursDeLaVictoire) {
     }
 }
 
-TEST(CalculerClassement, SansResultatTousEgauxClassesParNumero) {
+// Games of a series of four, the standings worked out by hand: the order, the
+// rounds played, and each player's total, wins and Sonneborn-Berger.
+struct Jeu {
+    int i, j;
+    const char *ri, *rj;
+};
+struct CasToutesRondes {
+    const char* quoi;
+    std::vector<Jeu> parties;
+    bool troisPoints;
+    std::vector<int> ordre;
+    int rondes;
+    std::vector<double> totaux, victoires, sb;
+};
+
+// 1 and 3 end on 3 points with one win each; 3 beat 1 (over the board or by forfeit).
+std::vector<Jeu> RencontreDirecte(const char* victoire, const char* defaite) {
+    return {{1, 2, "2", "0"}, {3, 1, victoire, defaite}, {1, 4, "1", "1"},
+            {2, 3, "2", "0"}, {4, 2, "2", "0"},          {3, 4, "1", "1"}};
+}
+
+// Everyone on 3 points and one win: the draws are broken by the results
+// against the players in the order, from the top.
+const std::vector<Jeu> ContreLesAutres = {{1, 2, "1", "1"}, {1, 3, "2", "0"}, {4, 1, "2", "0"},
+                                          {3, 2, "2", "0"}, {2, 4, "2", "0"}, {3, 4, "1", "1"}};
+
+const CasToutesRondes CasParties[] = {
+    {"sans résultat, tous égaux, classés par numéro", {}, false, {1, 2, 3, 4}, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"nulles partout, classés par numéro",
+     {{1, 2, "1", "1"}, {1, 3, "1", "1"}, {1, 4, "1", "1"}, {2, 3, "1", "1"}, {2, 4, "1", "1"}, {3, 4, "1", "1"}},
+     false, {1, 2, 3, 4}, 3, {3, 3, 3, 3}, {0, 0, 0, 0}, {9, 9, 9, 9}},
+    {"la rencontre directe départage", RencontreDirecte("2", "0"), false, {4, 3, 1, 2}, 3,
+     {3, 2, 3, 4}, {1, 1, 1, 1}, {8, 6, 10, 10}},
+    {"la rencontre directe départage aussi par forfait", RencontreDirecte("2F", "0F"), false, {4, 3, 1, 2}, 3,
+     {3, 2, 3, 4}, {1, 1, 1, 1}, {8, 6, 4, 10}},
+    // 1 beat 2, 2 beat 3, 3 beat 1; each drew with 4: four players on 3. 4
+    // has no win; 3 beat the first best (1); then 1 before 2, whom he beat.
+    {"un cycle de trois suit l'ordre de la sélection",
+     {{1, 2, "2", "0"}, {2, 3, "2", "0"}, {3, 1, "2", "0"}, {1, 4, "1", "1"}, {2, 4, "1", "1"}, {3, 4, "1", "1"}},
+     false, {3, 1, 2, 4}, 3, {3, 3, 3, 3}, {1, 1, 1, 0}, {9, 9, 9, 9}},
+    {"les résultats contre les joueurs dans l'ordre", ContreLesAutres, false, {3, 4, 1, 2}, 3,
+     {3, 3, 3, 3}, {1, 1, 1, 1}, {9, 9, 9, 9}},
+    // Sonneborn-Berger takes the 3-point totals; a forfeit win adds nothing.
+    {"trois points la victoire", {{1, 2, "2", "0"}, {3, 4, "2F", "0F"}, {1, 3, "1", "1"}}, true, {1, 3, 2, 4}, 2,
+     {5, 1, 5, 0}, {1, 0, 1, 0}, {2 * 1 + 5, 0, 5, 0}},
+    // Only the complete game counts as a round played.
+    {"un résultat saisi d'un seul côté", {{1, 2, "2", ""}, {3, 4, "1", "1"}}, false, {1, 3, 4, 2}, 1,
+     {2, 0, 1, 1}, {1, 0, 0, 0}, {0, 0, 1, 1}},
+};
+
+TEST(CalculerClassement, PartiesEtClassementALaMain) {
+    for (const CasToutesRondes& c : CasParties) {
+        SCOPED_TRACE(c.quoi);
+        auto m = SerieToutesRondes(4);
+        for (const Jeu& p : c.parties) Partie(*m, p.i, p.j, p.ri, p.rj);
+        m->VictoireATroisPoints = c.troisPoints;
+        CalculerClassement(*m);
+        EXPECT_EQ(Ordre(*m, 4), c.ordre);
+        EXPECT_EQ(m->RondesJouees, c.rondes);
+        for (int p = 1; p <= 4; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(m->TotalPoints[p], c.totaux[p - 1]);
+            EXPECT_EQ(m->NombreVictoires[p], c.victoires[p - 1]);
+            EXPECT_EQ(m->SonnebornBerger[p], c.sb[p - 1]);
+        }
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(m->RangJoueur[c.ordre[k - 1]], k);
+    }
+}
+
+TEST(CalculerClassement, SansResultatLesTextes) {
     auto m = SerieToutesRondes(4);
     CalculerClassement(*m);
-    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(m->RondesJouees, 0);
     EXPECT_EQ(TexteRondesJouees(*m), "0 / 3");
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(m->TotalPoints[p], 0);
-        EXPECT_EQ(m->RangJoueur[p], p);
         EXPECT_EQ(TexteTotal(*m, p), "    0");
         EXPECT_EQ(TexteDepartage(*m, SerieAffichee(*m), p), "   0   (0)");
     }
 }
 
-TEST(CalculerClassement, NullesPartoutClassesParNumero) {
+// The provisional order that the final one walks differs from it.
+TEST(CalculerClassement, ClassementProvisoire) {
     auto m = SerieToutesRondes(4);
-    for (int i = 1; i <= 4; ++i)
-        for (int j = i + 1; j <= 4; ++j) Partie(*m, i, j, "1", "1");
-    CalculerClassement(*m);
-    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(m->RondesJouees, 3);
-    EXPECT_EQ(m->SonnebornBerger[1], 9);
-}
-
-TEST(CalculerClassement, RencontreDirecteDepartageAussiParForfait) {
-    for (auto [victoire, defaite] : {std::pair{"2", "0"}, std::pair{"2F", "0F"}}) {
-        SCOPED_TRACE(victoire);
-        auto m = SerieToutesRondes(4);
-        // 1 and 3 end on 3 points with one win each; 3 beat 1.
-        Partie(*m, 1, 2, "2", "0");
-        Partie(*m, 3, 1, victoire, defaite);
-        Partie(*m, 1, 4, "1", "1");
-        Partie(*m, 2, 3, "2", "0");
-        Partie(*m, 4, 2, "2", "0");
-        Partie(*m, 3, 4, "1", "1");
-        CalculerClassement(*m);
-        EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{4, 3, 1, 2}));
-    }
-}
-
-TEST(CalculerClassement, CycleDeTroisJoueursSuitLOrdreDeLaSelection) {
-    auto m = SerieToutesRondes(4);
-    // 1 beat 2, 2 beat 3, 3 beat 1; each drew with 4: four players on 3.
-    Partie(*m, 1, 2, "2", "0");
-    Partie(*m, 2, 3, "2", "0");
-    Partie(*m, 3, 1, "2", "0");
-    for (int p = 1; p <= 3; ++p) Partie(*m, p, 4, "1", "1");
-    CalculerClassement(*m);
-    // 4 has no win; 3 beat the first best (1); then 1 before 2, whom he beat.
-    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{3, 1, 2, 4}));
-}
-
-TEST(CalculerClassement, ResultatsContreLesJoueursDansLOrdre) {
-    auto m = SerieToutesRondes(4);
-    // Everyone on 3 points and one win: the draws are broken by the results
-    // against the players in the order, from the top.
-    Partie(*m, 1, 2, "1", "1");
-    Partie(*m, 1, 3, "2", "0");
-    Partie(*m, 4, 1, "2", "0");
-    Partie(*m, 3, 2, "2", "0");
-    Partie(*m, 2, 4, "2", "0");
-    Partie(*m, 3, 4, "1", "1");
+    for (const Jeu& p : ContreLesAutres) Partie(*m, p.i, p.j, p.ri, p.rj);
     ClasserProvisoirement(EntreesSerieAffichee(*m), *m);
     EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{4, 3, 2, 1}));
-    CalculerClassement(*m);
-    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{3, 4, 1, 2}));
-    EXPECT_EQ(m->RangJoueur[3], 1);
-    EXPECT_EQ(m->RangJoueur[2], 4);
-}
-
-TEST(CalculerClassement, TroisPointsToutesRondes) {
-    auto m = SerieToutesRondes(4);
-    Partie(*m, 1, 2, "2", "0");   // 1: 3, 2: 1
-    Partie(*m, 3, 4, "2F", "0F");  // 3: 3, 4: 0
-    Partie(*m, 1, 3, "1", "1");   // 1: 2, 3: 2
-    m->VictoireATroisPoints = true;
-    CalculerClassement(*m);
-    EXPECT_EQ(m->TotalPoints[1], 5);
-    EXPECT_EQ(m->TotalPoints[2], 1);
-    EXPECT_EQ(m->TotalPoints[3], 5);
-    EXPECT_EQ(m->TotalPoints[4], 0);
-    // Sonneborn-Berger takes the 3-point totals; a forfeit win adds nothing.
-    EXPECT_EQ(m->SonnebornBerger[1], 2 * 1 + 5);
-    EXPECT_EQ(m->SonnebornBerger[3], 5);
-    EXPECT_EQ(Ordre(*m, 4), (std::vector<int>{1, 3, 2, 4}));
-}
-
-TEST(CalculerClassement, ResultatSaisiDUnSeulCote) {
-    auto m = SerieToutesRondes(4);
-    Partie(*m, 1, 2, "2", "");
-    Partie(*m, 3, 4, "1", "1");
-    CalculerClassement(*m);
-    EXPECT_EQ(m->TotalPoints[1], 2);
-    EXPECT_EQ(m->NombreVictoires[1], 1);
-    // Only the complete game counts as a round played.
-    EXPECT_EQ(m->RondesJouees, 1);
 }
 
 TEST(CalculerClassement, SerieUniqueCompteSesRondesPrevues) {
