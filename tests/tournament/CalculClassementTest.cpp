@@ -38,6 +38,21 @@ std::vector<int> Ordre(const ModulePartage& m, int n) {
     return o;
 }
 
+// A whole-tournament Swiss series of `cps.size()` players (their CPs),
+// without results.
+std::unique_ptr<ModulePartage> Suisse(const std::vector<const char*>& cps, int rondes) {
+    auto m = std::make_unique<ModulePartage>();
+    m->NombreSeries = m->SerieSuisse = m->SerieCourante = 1;
+    m->NombreJoueursSuisse = m->NombreJoueurs = m->TailleSerie = static_cast<int>(cps.size());
+    m->RondesPrevues = rondes;
+    for (std::size_t p = 1; p <= cps.size(); ++p) {
+        m->TableJoueurs[3 * p - 2] = Valeur::DeTexte("Joueur " + std::to_string(p));
+        m->TableJoueurs[3 * p - 1] = Valeur::DeTexte("Club " + std::to_string(p));
+        m->TableJoueurs[3 * p] = Valeur::DeTexte(cps[p - 1]);
+    }
+    return m;
+}
+
 // A whole-tournament Swiss series of six players, three rounds, worked by hand:
 //   R1: 1-4 2/0, 2-5 1/1, 3-6 2/0
 //   R2: 1-3 1/1, 2-6 2/0, 4-5 forfeit (0F / 2F)
@@ -255,6 +270,44 @@ TEST(CalculerClassement, SuisseValeursCalculeesALaMain) {
     CalculerClassement(*m);
     EXPECT_EQ(Ordre(*m, 6), (std::vector<int>{1, 5, 2, 3, 4, 6}));
     EXPECT_EQ(TexteDepartage(*m, SerieAffichee(*m), 4), "  5 / 10 / 5 / 0 <> ");
+}
+
+// In progress, players level on Solkoff and Sonneborn-Berger are split by
+// their opponents' CPs. By hand:
+//   R1: 3-4 2/0, 5-6 2/0, 1-2 1/1     R2: 1-3 2/0, 2-5 2/0, 4-6 1/1
+// Totals 3 3 2 1 2 1. 1 and 2: Solkoff 5, SB 7, CPs 2900 and 2600. 3 and 5:
+// Solkoff 4, SB 2, CPs 2500 and 2800. 4 and 6: Solkoff 3, SB 1, CPs 2500 and 2100.
+TEST(CalculerClassement, SuisseEnCoursLesCpDesAdversaires) {
+    auto m = Suisse({"1500", "1600", "1300", "1000", "1100", "1200"}, 2);
+    PartieSuisse(*m, 3, 4, "2", "0");
+    PartieSuisse(*m, 5, 6, "2", "0");
+    PartieSuisse(*m, 1, 2, "1", "1");
+    PartieSuisse(*m, 1, 3, "2", "0");
+    PartieSuisse(*m, 2, 5, "2", "0");
+    PartieSuisse(*m, 4, 6, "1", "1");
+    CalculerClassement(*m);
+    EXPECT_EQ(Ordre(*m, 6), (std::vector<int>{1, 2, 5, 3, 4, 6}));
+    EXPECT_EQ(m->CpAdversaires[3], 2500);
+    EXPECT_EQ(m->CpAdversaires[5], 2800);
+}
+
+// At the end, the median comes before the cuts. By hand, eight players:
+//   R1: 6-5 1/1, 2-8 1/1, 3-1 2/0, 7-4 0/2   R2: 4-1 2/0, 2-3 1/1, 6-7 1/1, 8-5 2/0
+//   R3: 6-8 1/1, 1-7 1/1, 3-4 0/2, 5-2 0/2
+// Totals 1 4 3 6 1 3 2 4. 1 and 5 on 1: opponents' totals 2 3 6 (median 3,
+// cut 9) and 3 4 4 (median 4, cut 8): 5 first. 2 and 8 level on all; 3
+// (median 4) before 6 (median 2).
+TEST(CalculerClassement, SuisseFinalLaMedianeAvantLesCoupes) {
+    auto m = Suisse({"1500", "1500", "1500", "1500", "1500", "1500", "1500", "1500"}, 3);
+    const Jeu parties[] = {{6, 5, "1", "1"}, {2, 8, "1", "1"}, {3, 1, "2", "0"}, {7, 4, "0", "2"},
+                           {4, 1, "2", "0"}, {2, 3, "1", "1"}, {6, 7, "1", "1"}, {8, 5, "2", "0"},
+                           {6, 8, "1", "1"}, {1, 7, "1", "1"}, {3, 4, "0", "2"}, {5, 2, "0", "2"}};
+    for (const Jeu& p : parties) PartieSuisse(*m, p.i, p.j, p.ri, p.rj);
+    m->DepartageFinalSuisse = true;
+    CalculerClassement(*m);
+    EXPECT_EQ(Ordre(*m, 8), (std::vector<int>{4, 2, 8, 3, 6, 7, 5, 1}));
+    EXPECT_EQ(m->SolkoffMedian[5], 4);
+    EXPECT_EQ(m->SolkoffTronque1[1], 9);
 }
 
 TEST(CalculerClassement, SuisseTroisPointsForfaitCompteUnCentieme) {
