@@ -4,6 +4,8 @@
 #include "sheets/ExportClassements.h"
 #include "sheets/FeuillesClassements.h"
 #include "sheets/ModelesClassements.h"
+#include "tournament/Absences.h"
+#include "tournament/TextesClassement.h"
 
 namespace {
 
@@ -69,6 +71,18 @@ TEST_F(GrandeSuisse, TrenteJoueursEnCoursDeTournoi) {
         EXPECT_EQ(Genre(1, LigneDuRang(k), 3), "") << k;
     }
     EXPECT_EQ(Lu(1, LigneDuRang(31) - 1, 2), "31e") << "the template's rank label";
+}
+
+// A withdrawn player keeps his mark on this sheet too, after his name.
+TEST_F(GrandeSuisse, UnJoueurQuiAbandonneEstMarque) {
+    GrandeSerie(30);
+    m.SerieSuisse = 1;  // as the Swiss window leaves it
+    const int p = P(4);
+    m.TableJoueurs[static_cast<std::size_t>(3 * p - 2)] = Valeur::DeTexte("ZOÉ");
+    m.Absences = {{GenreAbsence::Abandon, 1, p, 3}};
+    ASSERT_TRUE(TransfererVersExcel(m, g, svc));
+    EXPECT_EQ(Lu(1, LigneDuRang(4), 3), "(" + std::to_string(p) + ") ZOÉ" + MarqueAbandon + CpClub(p));
+    EXPECT_EQ(Lu(1, LigneDuRang(5), 3), "(" + std::to_string(P(5)) + ") " + Gauche(Nom(P(5)), 18) + CpClub(P(5)));
 }
 
 TEST_F(GrandeSuisse, CinquanteJoueursDepartageFinalAVictoireATrois) {
