@@ -64,6 +64,9 @@ std::vector<Exemple> Exemples() {
     // join their clubs only as far as the three passes go.
     e.push_back({"8: two clubs tied by relatives", Construire(8, {{1, 4}, {2, 3}}, {{3, 4}}),
                  {{1, 8}, {4, 1}, {2, 4}, {3, 5}}});
+    // 3 joins his relative 2's club, which 1 shares: one group of three.
+    e.push_back({"8: a relative joins his relative's club", Construire(8, {{1, 2}}, {{2, 3}}),
+                 {{1, 8}, {2, 1}, {3, 2}}});
     Serie isoles = Construire(8, {});
     for (int p : {1, 3, 6}) isoles.clubs[static_cast<std::size_t>(p)] = "Joueur isolé ";
     e.push_back({"8: players without club form a group", isoles, {{1, 8}, {3, 1}, {6, 2}}});
