@@ -120,6 +120,23 @@ TEST_F(FormatTournoi, AuDelaDeLaLimiteApresUnChangementSecondMessageEtBip) {
     }
 }
 
+// At the limits themselves, before and after a change: no message.
+TEST_F(FormatTournoi, AuxLimitesAucunMessage) {
+    for (const bool change : {false, true})
+        for (const auto& [entree, n] : {std::pair{6, 24}, std::pair{7, 50}}) {
+            SCOPED_TRACE(std::to_string(entree) + (change ? " après un changement" : ""));
+            for (const auto& nom : IndexDesInscrits(tournoi)) std::filesystem::remove(Tournoi() / nom);
+            Joueurs(n);
+            if (change) Composer("0");
+            svc.boites.clear();
+            app.Decharger(9);
+            app.FinEvenement();
+            Choisir(entree);
+            EXPECT_TRUE(svc.boites.empty()) << (svc.boites.empty() ? "" : svc.boites[0].texte);
+            EXPECT_EQ(m.NombreJoueurs, n);
+        }
+}
+
 TEST_F(FormatTournoi, PetitEffectifOkMeneAuSystemeSuisse) {
     Joueurs(5);
     svc.Repondre(Msg::OK);
