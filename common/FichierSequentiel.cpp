@@ -288,23 +288,26 @@ void RedactionSequentielle::LigneGardee(const Valeur& valeur, std::string_view c
     octets_ += "\r\n";
 }
 
-void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
+namespace {
+// One line per text, text k given by `texte(k)`.
+template <typename Texte>
+void AjouterLignesTextes(std::string& octets, std::size_t nombre, const Texte& texte) {
     // Nearly every text of the result table is empty or a few plain letters
     // and digits: those are written in place, without a look at the code
     // page or the quotes. One pass over the texts: the room is guessed for
     // short texts and grown only when a longer one needs it.
     constexpr std::size_t PlaceCourte = 8;  // "" and CR LF, or a few letters
-    const std::size_t debut = octets_.size();
-    octets_.resize(debut + textes.size() * PlaceCourte);
-    char* p = octets_.data() + debut;
-    char* fin = octets_.data() + octets_.size();
-    for (std::size_t k = 0; k < textes.size(); ++k) {
-        const std::string& t = textes[k];
+    const std::size_t debut = octets.size();
+    octets.resize(debut + nombre * PlaceCourte);
+    char* p = octets.data() + debut;
+    char* fin = octets.data() + octets.size();
+    for (std::size_t k = 0; k < nombre; ++k) {
+        const std::string_view t = texte(k);
         if (static_cast<std::size_t>(fin - p) < t.size() + 5) {
-            const std::size_t ecrit = static_cast<std::size_t>(p - octets_.data());
-            octets_.resize(ecrit + t.size() + 5 + (textes.size() - k) * PlaceCourte);
-            p = octets_.data() + ecrit;
-            fin = octets_.data() + octets_.size();
+            const std::size_t ecrit = static_cast<std::size_t>(p - octets.data());
+            octets.resize(ecrit + t.size() + 5 + (nombre - k) * PlaceCourte);
+            p = octets.data() + ecrit;
+            fin = octets.data() + octets.size();
         }
         if (t.empty()) {
             std::memcpy(p, "\"\"\r\n", 4);
@@ -312,11 +315,14 @@ void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
             continue;
         }
         if (!Simple(t)) {
-            // The rare other text goes through the whole rule.
-            octets_.resize(static_cast<std::size_t>(p - octets_.data()));
-            LigneTexte(t);
-            LignesTextes(textes.subspan(k + 1));
-            return;
+            // Any other text goes through the whole rule, into the room
+            // already made: its line is never longer than its text and five.
+            std::string ligne;
+            AjouterTexte(ligne, t, true, AjouterEnCp1252);
+            ligne += "\r\n";
+            std::memcpy(p, ligne.data(), ligne.size());
+            p += ligne.size();
+            continue;
         }
         *p++ = '"';
         std::memcpy(p, t.data(), t.size());
@@ -324,7 +330,16 @@ void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
         std::memcpy(p, "\"\r\n", 3);
         p += 3;
     }
-    octets_.resize(static_cast<std::size_t>(p - octets_.data()));
+    octets.resize(static_cast<std::size_t>(p - octets.data()));
+}
+}  // namespace
+
+void RedactionSequentielle::LignesTextes(std::span<const std::string> textes) {
+    AjouterLignesTextes(octets_, textes.size(), [&textes](std::size_t k) { return std::string_view(textes[k]); });
+}
+
+void RedactionSequentielle::LignesTextes(std::size_t nombre, const std::function<std::string_view(std::size_t)>& texte) {
+    AjouterLignesTextes(octets_, nombre, texte);
 }
 
 bool RedactionSequentielle::Ecrire(const std::filesystem::path& fichier) const {

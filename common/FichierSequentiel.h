@@ -4,9 +4,11 @@
 // lines ended by CR LF, contents in Windows-1252. One reader and one writer for
 // every such file of the program.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,10 @@ public:
     void LigneGardee(const Valeur& valeur, std::string_view champ, bool (*meme)(const Valeur&, const Valeur&));
     // One line per text, straight from the table that holds them.
     void LignesTextes(std::span<const std::string> textes);
+    // The same for `nombre` texts, text k given by `texte(k)`: read in place.
+    void LignesTextes(std::size_t nombre, const std::function<std::string_view(std::size_t)>& texte);
+    // Lines that a redaction of the same file made earlier, appended as they are.
+    void LignesFaites(std::string_view octets) { octets_ += octets; }
     const std::string& Octets() const { return octets_; }
     // Rewrites the whole file with these bytes, through a temporary file and a
     // rename. False when it could not be written (the old file is then untouched).

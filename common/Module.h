@@ -9,6 +9,7 @@
 
 #include "common/FichierSequentiel.h"
 #include "common/Indice.h"
+#include "common/TableResultats.h"
 
 // The format codes that TailleSerie and TailleSerieChoisie hold beside the
 // series sizes 4 to 12 (item 500 of the player table saves the same code).
@@ -20,8 +21,6 @@ constexpr int AucuneTouche = 144;
 template <typename T, std::size_t Series, std::size_t Places>
 using Table2 = std::array<std::array<T, Places>, Series>;
 
-// One series of the result table: player 0 to 50, opponent 0 to 50.
-using ResultatsSerie = Table2<std::string, 51, 51>;
 
 // The standings of one series: per player (or per rank) 1 to 50, index 0
 // unused. The shared module holds one set (the windows, the print and the
@@ -75,7 +74,7 @@ struct ModulePartage : TablesClassement {
     // 500 items further on, item 500 the series-size code of a saved composition.
     std::array<Valeur, 1001> TableJoueurs{};
     // Series 0 to 12, player 0 to 50, opponent 0 to 50: the result text.
-    std::array<ResultatsSerie, 13> TableResultats{};
+    TableDesResultats TableResultats{};
     // Rows 0 to 100, columns 0 to 35 of the composition grid.
     Table2<std::string, 101, 36> TableComposition{};
     // Series 0 to 12, place 0 to 50.

@@ -32,13 +32,14 @@ IssueRecopie RecopierResultatsToutesRondes(MSFlexGrid& g, ModulePartage& m, int 
     if (!TailleBerger(n)) return IssueRecopie::SansTable;
     if (g.Rows() != LignesGrilleBerger(n) || g.Cols() != 5) return IssueRecopie::GrilleAutreForme;
     if (!SerieDansTable(serie)) return IssueRecopie::SerieHorsTable;
-    auto& resultats = m.TableResultats[static_cast<std::size_t>(serie)];
     for (int col = 2; col <= 3; ++col) {
         g.SetCol(col);
         for (const auto& p : TableBerger(n)) {
             g.SetRow(LigneBerger(n, p.ronde, p.planche));
             const int de = col == 2 ? p.blancs : p.noirs, contre = col == 2 ? p.noirs : p.blancs;
-            resultats[static_cast<std::size_t>(de)][static_cast<std::size_t>(contre)] = g.Text();
+            // Taken at each writing: the grid's handlers run in between.
+            m.TableResultats[static_cast<std::size_t>(serie)][static_cast<std::size_t>(de)][static_cast<std::size_t>(contre)] =
+                g.Text();
         }
     }
     return IssueRecopie::Faite;

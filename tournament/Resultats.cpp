@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "common/DossierOuvert.h"
@@ -38,11 +39,21 @@ bool Illisible(const DossierOuvert& donnees, const std::string& nom) {
     return !lisible;
 }
 
-// Straight from the table: the save runs at every key.
-[[nodiscard]] bool Ecrire(const ModulePartage& m, const DossierOuvert& donnees, const std::string& nom) {
+// The save runs at every key and changes one series at most: the lines of
+// the others are those kept from an earlier save, and a series is formatted
+// again only when it has changed since its lines were kept.
+[[nodiscard]] bool Ecrire(ModulePartage& m, const DossierOuvert& donnees, const std::string& nom) {
+    auto& table = m.TableResultats;
     RedactionSequentielle redaction(static_cast<std::size_t>(ItemsResultats) * 6);
-    for (const auto& serie : m.TableResultats)
-        for (const auto& joueur : serie) redaction.LignesTextes(joueur);
+    for (std::size_t s = 0; s < table.size(); ++s) {
+        if (const std::string* gardes = table.OctetsGardes(s)) {
+            redaction.LignesFaites(*gardes);
+            continue;
+        }
+        const std::size_t debut = redaction.Octets().size();
+        for (const auto& joueur : std::as_const(table)[s]) redaction.LignesTextes(joueur);
+        table.GarderOctets(s, redaction.Octets().substr(debut));
+    }
     return redaction.Ecrire(donnees, nom);
 }
 }  // namespace
