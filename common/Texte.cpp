@@ -80,7 +80,18 @@ double ValeurNumerique(std::string_view texte) {
         c = suivant();
     }
     bool chiffres = false;
-    while (EstChiffre(c)) { nombre += c; chiffres = true; ++i; c = suivant(); }
+    long long entier = 0;
+    std::size_t compte = 0;
+    while (EstChiffre(c)) {
+        nombre += c;
+        chiffres = true;
+        if (++compte <= 15) entier = entier * 10 + (c - '0');
+        ++i;
+        c = suivant();
+    }
+    // A whole number of up to 15 digits is exact as it was read.
+    if (chiffres && compte <= 15 && c != '.' && c != 'E' && c != 'e' && c != 'D' && c != 'd')
+        return static_cast<double>(nombre.front() == '-' ? -entier : entier);
     if (c == '.') {
         nombre += '.';
         ++i;
@@ -138,7 +149,11 @@ std::string SansBlancsDroite(std::string_view texte) {
     return i == std::string_view::npos ? std::string() : std::string(texte.substr(0, i + 1));
 }
 
-std::string SansBlancs(std::string_view texte) { return SansBlancsDroite(SansBlancsGauche(texte)); }
+std::string SansBlancs(std::string_view texte) {
+    const std::size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return std::string();
+    return std::string(texte.substr(debut, texte.find_last_not_of(' ') - debut + 1));
+}
 
 std::string Majuscules(std::string_view texte) { return ChangerCasse(texte, Majuscule); }
 

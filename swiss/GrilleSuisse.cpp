@@ -52,7 +52,7 @@ std::string TexteAdversaire(int q, const std::string& suffixe) {
     return (q < 10 ? " N°  " : " N° ") + std::to_string(q) + suffixe;
 }
 
-int NumeroDansCellule(const std::string& cellule, std::size_t debut, std::size_t n) {
+int NumeroDansCellule(std::string_view cellule, std::size_t debut, std::size_t n) {
     const double v = ValeurNumerique(Milieu(cellule, debut, n));
     if (!(std::fabs(v) < 1e6)) return 0;
     return static_cast<int>(std::trunc(v));
@@ -60,7 +60,7 @@ int NumeroDansCellule(const std::string& cellule, std::size_t debut, std::size_t
 
 int NumeroAdversaire(const std::string& cellule) { return NumeroDansCellule(cellule, 4, 5); }
 
-char CouleurCellule(const std::string& cellule) {
+char CouleurCellule(std::string_view cellule) {
     if (cellule.empty()) return 0;
     const char c = cellule.back();
     return c == 'B' || c == 'N' ? c : 0;
@@ -93,19 +93,31 @@ void ReconstruireResultatsSuisse(ModulePartage& m, const MSFlexGrid& g) {
     auto& serie = m.TableResultats[static_cast<std::size_t>(s)];
     for (auto& ligne : serie)
         for (auto& r : ligne) r.clear();
+    // Read in place: the save runs at every key.
+    static const std::string vide;
+    const auto texte = [&g](int r, int c) -> const std::string& {
+        const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
+        return x ? x->texte : vide;
+    };
     const int joueurs = JoueursGrille(m);
     for (int r = 1; r <= RondesGrille(m); ++r)
         for (int p = 1; p <= joueurs && p < JoueursResultats; ++p) {
-            const int q = NumeroAdversaire(g.TextMatrix(p, ColonneAdversaire(r)));
+            const int q = NumeroAdversaire(texte(p, ColonneAdversaire(r)));
             if (q < 1 || q > joueurs || q == p || q >= JoueursResultats) continue;
-            serie[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] = g.TextMatrix(p, ColonneResultat(r));
+            serie[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] = texte(p, ColonneResultat(r));
         }
 }
 
 std::vector<std::string> CellulesGrille(const ModulePartage& m, const MSFlexGrid& g) {
     std::vector<std::string> cellules;
+    const int lignes = JoueursGrille(m) + 1;
+    if (m.NombreColonnesGrille > 0 && lignes > 0)
+        cellules.reserve(static_cast<std::size_t>(m.NombreColonnesGrille) * static_cast<std::size_t>(lignes));
     for (int c = 0; c < m.NombreColonnesGrille; ++c)
-        for (int r = 0; r <= JoueursGrille(m); ++r) cellules.push_back(g.TextMatrix(r, c));
+        for (int r = 0; r < lignes; ++r) {
+            const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
+            cellules.push_back(x ? x->texte : std::string());
+        }
     return cellules;
 }
 
@@ -121,7 +133,17 @@ bool RemplirGrille(const ModulePartage& m, MSFlexGrid& g, const std::vector<std:
 IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const DossierOuvert& donnees, const MSFlexGrid& g,
                                                   const std::function<bool()>& accepterEcrasement) {
     ReconstruireResultatsSuisse(m, g);
-    if (!EcrireGrilleSuisse(donnees, CellulesGrille(m, g))) return IssueEnregistrementSuisse::EchecGrille;
+    // The cells in CellulesGrille's order, read in place: the save runs at every key.
+    const int lignes = JoueursGrille(m) + 1;
+    const std::size_t nombre = m.NombreColonnesGrille > 0 && lignes > 0
+                                   ? static_cast<std::size_t>(m.NombreColonnesGrille) * static_cast<std::size_t>(lignes)
+                                   : 0;
+    const auto cellule = [&g, lignes](std::size_t k) {
+        const auto l = static_cast<std::size_t>(lignes);
+        const MSFlexGrid::Cellule* x = g.CelluleEn(static_cast<int>(k % l), static_cast<int>(k / l));
+        return x ? std::string_view(x->texte) : std::string_view();
+    };
+    if (!EcrireGrilleSuisse(donnees, nombre, cellule)) return IssueEnregistrementSuisse::EchecGrille;
     switch (EnregistrerResultats(m, donnees, accepterEcrasement)) {
         case EcritureResultats::Ecrit: return IssueEnregistrementSuisse::Enregistre;
         case EcritureResultats::Refuse: return IssueEnregistrementSuisse::ResultatsGardes;

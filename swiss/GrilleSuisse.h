@@ -5,6 +5,7 @@
 // first round, and the save of the grid with the result table it rebuilds.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Module.h"
@@ -37,11 +38,11 @@ std::string EnteteResultat(int ronde);
 // number and the colour suffix ("-B", "-N" or none).
 std::string TexteAdversaire(int q, const std::string& suffixe);
 // The opponent number in characters [debut, debut + n) of an opponent cell.
-int NumeroDansCellule(const std::string& cellule, std::size_t debut, std::size_t n);
+int NumeroDansCellule(std::string_view cellule, std::size_t debut, std::size_t n);
 // The number after the degree sign (characters 4 to 8), as the save reads it.
 int NumeroAdversaire(const std::string& cellule);
 // Whether an opponent cell gives its row White ("B"), Black ("N") or neither.
-char CouleurCellule(const std::string& cellule);
+char CouleurCellule(std::string_view cellule);
 
 // Round 1 in column 4: by folding the field (i against i + H, player 1 White
 // when piece is 1), or as adjacent pairs after a full draw.

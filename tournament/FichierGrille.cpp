@@ -16,7 +16,7 @@ std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomT
 namespace {
 RedactionSequentielle Redaction(const std::vector<std::string>& cellules) {
     RedactionSequentielle redaction(cellules.size() * 12);
-    for (const auto& c : cellules) redaction.LigneTexte(c);
+    redaction.LignesTextes(cellules);
     return redaction;
 }
 }  // namespace
@@ -27,4 +27,11 @@ bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::st
 
 bool EcrireGrilleSuisse(const DossierOuvert& donnees, const std::vector<std::string>& cellules) {
     return Redaction(cellules).Ecrire(donnees, donnees.TrouverSansCasse("Grille"));
+}
+
+bool EcrireGrilleSuisse(const DossierOuvert& donnees, std::size_t nombre,
+                        const std::function<std::string_view(std::size_t)>& cellule) {
+    RedactionSequentielle redaction(nombre * 12);
+    redaction.LignesTextes(nombre, cellule);
+    return redaction.Ecrire(donnees, donnees.TrouverSansCasse("Grille"));
 }
