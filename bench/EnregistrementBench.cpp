@@ -128,9 +128,10 @@ std::unique_ptr<ModulePartage> ModuleTournoi() {
 
 // Times `saisie` (an entry and the save it runs) at each iteration beside the
 // floor: every file it replaced in "Données" and "Publication" written again,
-// with the same bytes, by Plancher.
-template <typename Saisie>
-void Mesurer(benchmark::State& state, const std::string& tournoi, Saisie saisie) {
+// with the same bytes, by Plancher. `preparer`, run before it and not timed,
+// readies the entry (the click on the cell).
+template <typename Preparation, typename Saisie>
+void Mesurer(benchmark::State& state, const std::string& tournoi, Preparation preparer, Saisie saisie) {
     const fs::path publication = DossierPublication(tournoi);
     Horloge::duration sauvegarde{}, plancher{}, plancherPages{};
     std::size_t octets = 0, pages = 0;
@@ -138,6 +139,7 @@ void Mesurer(benchmark::State& state, const std::string& tournoi, Saisie saisie)
     bool gain = true;
     for (auto _ : state) {
         gain = !gain;
+        preparer();
         const Identites avant = Recenser(tournoi);
         const auto t0 = Horloge::now();
         if (!saisie(gain)) {
@@ -220,7 +222,7 @@ void Comparer(benchmark::State& state, int taille, int series, int joueurs) {
     // That first save found no index: it published every series' pages, as a
     // tournament under way has them. The entry: the first game of round 1 won
     // by White, then drawn, in turn; the window's save is timed.
-    Mesurer(state, m.NomTournoi, [&f](bool gain) {
+    Mesurer(state, m.NomTournoi, [] {}, [&f](bool gain) {
         f.MSFlexGrid1.SetTextMatrix(2, 2, gain ? "   2" : "   1");
         f.MSFlexGrid1.SetTextMatrix(2, 3, gain ? "   0" : "   1");
         return f.EnregistrerSerieAffichee(Form3::Signalement::UneFois);
@@ -272,8 +274,11 @@ void ComparerSuisse(benchmark::State& state, int n) {
     // The window's load published the pages; the first entry saves every file.
     f.MSFlexGrid1.UtilisateurCliqueCellule(1, colonne);
     f.Text1.UtilisateurSaisit("2");
-    Mesurer(state, m.NomTournoi, [&](bool gain) {
-        f.MSFlexGrid1.UtilisateurCliqueCellule(1, colonne);
+    // The click only readies the typing (what it saves, if anything, is the
+    // click's, not the entry's): the key and its save are timed.
+    Mesurer(
+        state, m.NomTournoi, [&] { f.MSFlexGrid1.UtilisateurCliqueCellule(1, colonne); },
+        [&](bool gain) {
         f.Text1.UtilisateurSaisit(gain ? "2" : "1");
         // A failed save is told in a box.
         return services.messages == 0;
