@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <optional>
 
 #include "common/Utf8.h"
 
@@ -65,7 +66,34 @@ std::string ChangerCasse(std::string_view texte, F changer) {
 
 }  // namespace
 
+namespace {
+// The value of a text that starts with a whole number of up to 15 digits (a
+// sign and blanks allowed, as below) and goes on with nothing a number could
+// hold: exact as it is read, without a conversion. Nothing for any other text.
+std::optional<double> EntierSimple(std::string_view texte) {
+    std::size_t i = 0;
+    const auto suivant = [&]() -> char {
+        while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t' || texte[i] == '\n')) ++i;
+        return i < texte.size() ? texte[i] : '\0';
+    };
+    char c = suivant();
+    const bool negatif = c == '-';
+    if (c == '+' || c == '-') {
+        ++i;
+        c = suivant();
+    }
+    long long entier = 0;
+    int chiffres = 0;
+    for (; EstChiffre(c) && chiffres <= 15; ++chiffres, ++i, c = suivant()) entier = entier * 10 + (c - '0');
+    if (chiffres == 0 || chiffres > 15 || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return std::nullopt;
+    if (entier == 0) return 0.0;
+    return static_cast<double>(negatif ? -entier : entier);
+}
+}  // namespace
+
 double ValeurNumerique(std::string_view texte) {
+    // Most numbers read are a few digits: those are read at once.
+    if (const auto entier = EntierSimple(texte)) return *entier;
     // Gather the characters of the number, blanks left out, then convert them.
     std::string nombre;
     std::size_t i = 0;
@@ -80,18 +108,7 @@ double ValeurNumerique(std::string_view texte) {
         c = suivant();
     }
     bool chiffres = false;
-    long long entier = 0;
-    std::size_t compte = 0;
-    while (EstChiffre(c)) {
-        nombre += c;
-        chiffres = true;
-        if (++compte <= 15) entier = entier * 10 + (c - '0');
-        ++i;
-        c = suivant();
-    }
-    // A whole number of up to 15 digits is exact as it was read.
-    if (chiffres && compte <= 15 && c != '.' && c != 'E' && c != 'e' && c != 'D' && c != 'd')
-        return static_cast<double>(nombre.front() == '-' ? -entier : entier);
+    while (EstChiffre(c)) { nombre += c; chiffres = true; ++i; c = suivant(); }
     if (c == '.') {
         nombre += '.';
         ++i;
@@ -132,11 +149,15 @@ std::string Droite(std::string_view texte, std::size_t n) {
 }
 
 std::string Milieu(std::string_view texte, std::size_t debut, std::size_t n) {
+    return std::string(MilieuDe(texte, debut, n));
+}
+
+std::string_view MilieuDe(std::string_view texte, std::size_t debut, std::size_t n) {
     if (debut == 0) debut = 1;
     const std::size_t depart = DecalageDe(texte, debut - 1);
     std::string_view reste = texte.substr(depart);
-    if (n == std::string::npos) return std::string(reste);
-    return std::string(reste.substr(0, DecalageDe(reste, n)));
+    if (n == std::string::npos) return reste;
+    return reste.substr(0, DecalageDe(reste, n));
 }
 
 std::string SansBlancsGauche(std::string_view texte) {

@@ -20,6 +20,8 @@ std::string_view DebutDe(std::string_view texte, std::size_t n);
 std::string Droite(std::string_view texte, std::size_t n);
 // n characters from character debut (1-based); to the end when n is npos.
 std::string Milieu(std::string_view texte, std::size_t debut, std::size_t n = std::string::npos);
+// The same as a view into `texte`.
+std::string_view MilieuDe(std::string_view texte, std::size_t debut, std::size_t n = std::string::npos);
 // The text with blanks removed at the left, the right, or both ends.
 std::string SansBlancsGauche(std::string_view texte);
 std::string SansBlancsDroite(std::string_view texte);

@@ -53,7 +53,7 @@ std::string TexteAdversaire(int q, const std::string& suffixe) {
 }
 
 int NumeroDansCellule(std::string_view cellule, std::size_t debut, std::size_t n) {
-    const double v = ValeurNumerique(Milieu(cellule, debut, n));
+    const double v = ValeurNumerique(MilieuDe(cellule, debut, n));
     if (!(std::fabs(v) < 1e6)) return 0;
     return static_cast<int>(std::trunc(v));
 }

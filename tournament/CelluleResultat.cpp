@@ -38,10 +38,10 @@ bool CelluleEgale(const std::string& cellule, double nombre) {
 }
 
 bool PerteParForfait(const std::string& cellule, bool suisse) {
-    return Milieu(cellule, suisse ? 6 : 4, 2) == "0F";
+    return MilieuDe(cellule, suisse ? 6 : 4, 2) == "0F";
 }
 
-bool ForfaitSuisse(const std::string& cellule) { return Milieu(cellule, 7, 1) == "F"; }
+bool ForfaitSuisse(const std::string& cellule) { return MilieuDe(cellule, 7, 1) == "F"; }
 
 double PointsCellule(const std::string& cellule, bool troisPoints, bool suisse) {
     if (CelluleVide(cellule)) return 0;

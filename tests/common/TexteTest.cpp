@@ -22,7 +22,10 @@ TEST(ValeurNumerique, LitLeNombreDuDebut) {
         {"1E+", 1},       {"1Ex", 1},        {"1\t2\n3", 123},    {"- 4", -4},
         {"12,5", 12},     {"1.2.3", 1.2},    {"abc12", 0},        {"&H10", 0},
         {"--5", 0},       {"0007", 7},       {"1 E 2", 100},      {"1E999", 0},
-        {"1E-999", 0},
+        {"1E-999", 0},    {" 12-B", 12},     {"-0 7", -7},
+        // Whole numbers around 15 digits, where reading them digit by digit stops.
+        {"123456789012345", 123456789012345.0}, {"1234567890123456", 1234567890123456.0},
+        {"12345678901234567890", 12345678901234567890.0}, {"123456789012345.5", 123456789012345.5},
     };
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(ValeurNumerique(c.texte), c.attendu) << '"' << c.texte << '"';
 }
