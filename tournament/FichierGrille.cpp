@@ -25,10 +25,6 @@ bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::st
     return Redaction(cellules).Ecrire(FichierDonnees(nomTournoi, "Grille"));
 }
 
-bool EcrireGrilleSuisse(const DossierOuvert& donnees, const std::vector<std::string>& cellules) {
-    return Redaction(cellules).Ecrire(donnees, donnees.TrouverSansCasse("Grille"));
-}
-
 bool EcrireGrilleSuisse(const DossierOuvert& donnees, std::size_t nombre,
                         const std::function<std::string_view(std::size_t)>& cellule) {
     RedactionSequentielle redaction(nombre * 12);

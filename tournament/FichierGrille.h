@@ -15,9 +15,7 @@ class DossierOuvert;
 std::optional<std::vector<std::string>> LireGrilleSuisse(const std::string& nomTournoi);
 // Rewrites the file whole (temporary file, then a rename).
 [[nodiscard]] bool EcrireGrilleSuisse(const std::string& nomTournoi, const std::vector<std::string>& cellules);
-// The same in the tournament's "Données" already open.
-[[nodiscard]] bool EcrireGrilleSuisse(const DossierOuvert& donnees, const std::vector<std::string>& cellules);
-// The same with `nombre` cells, cell k (in file order) given by `cellule(k)`:
-// a caller reads them in place.
+// The same in the tournament's "Données" already open, with `nombre` cells,
+// cell k (in file order) given by `cellule(k)`: a caller reads them in place.
 [[nodiscard]] bool EcrireGrilleSuisse(const DossierOuvert& donnees, std::size_t nombre,
                                       const std::function<std::string_view(std::size_t)>& cellule);
