@@ -25,7 +25,10 @@ double NombreCellule(const std::string& cellule) {
     return ValeurNumerique(cellule);
 }
 
-bool CelluleVide(const std::string& cellule) { return cellule.find_first_not_of(' ') == std::string::npos; }
+bool CelluleVide(const std::string& cellule) {
+    // Most cells of a series are empty: no search for those.
+    return cellule.empty() || cellule.find_first_not_of(' ') == std::string::npos;
+}
 
 bool CelluleEgale(const std::string& cellule, double nombre) {
     if (CelluleVide(cellule)) return false;
