@@ -7,6 +7,7 @@
 #include "common/Module.h"
 #include "home/Form1.h"
 #include "platform/Application.h"
+#include "platform/LimiteFichiers.h"
 #include "platform/qt/FrontEndQt.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/Polices.h"
@@ -15,6 +16,8 @@
 #include "sheets/RessourcesParDefaut.h"
 
 int LancerProgramme(int& argc, char** argv, const std::function<int(FrontEndQt&)>& suite) {
+    // Before anything opens a file: the sharing's connections never take the saves' slots.
+    LeverLimiteFichiers();
     // The name comes first: the message boxes bear it.
     QApplication::setApplicationName(QStringLiteral("Brevalo"));
     QApplication qt(argc, argv);

@@ -128,12 +128,12 @@ bool DossierOuvert::Absent(const std::string& nom) const {
            (errno == ENOENT || errno == ENOTDIR);
 }
 
-int DossierOuvert::OuvrirEnLecture(const std::string& nom) const {
+int DossierOuvert::OuvrirEnLecture(const std::string& nom, bool suivreLien) const {
     if (fd_ < 0 || !NomSimple(nom)) {
         errno = EINVAL;
         return -1;
     }
-    return ::openat(fd_, nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (dansArbre_ ? O_NOFOLLOW : 0));
+    return ::openat(fd_, nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (suivreLien && !dansArbre_ ? 0 : O_NOFOLLOW));
 }
 
 std::optional<std::string> DossierOuvert::Lire(const std::string& nom, std::size_t limite, bool suivreLien) const {

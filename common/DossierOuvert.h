@@ -51,8 +51,9 @@ public:
     // Whether the folder holds no entry of that exact name (a link counts).
     bool Absent(const std::string& nom) const;
     // The file of that name opened for reading, never through a link of the
-    // tournament tree nor blocking on a pipe; -1 with errno set on failure.
-    int OuvrirEnLecture(const std::string& nom) const;
+    // tournament tree (nor any link unless `suivreLien`) nor blocking on a
+    // pipe; -1 with errno set on failure.
+    int OuvrirEnLecture(const std::string& nom, bool suivreLien = true) const;
     // A new temporary file for `nom`, open for writing (its name in
     // `temporaire`); -1 when none could be made.
     int CreerTemporaire(const std::string& nom, std::string& temporaire) const;

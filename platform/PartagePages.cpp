@@ -1,10 +1,14 @@
 #include "platform/PartagePages.h"
 
+#include <fcntl.h>
 #include <qrencode.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
-#include "common/FichierEntier.h"
+#include "common/DossierOuvert.h"
 #include "platform/ImageBmp.h"
 
 namespace {
@@ -14,6 +18,34 @@ constexpr std::size_t PageMax = 16u << 20;
 
 bool CaractereAdmis(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+}
+
+// The bytes of a page the program wrote: a plain file of the folder, of one
+// name only (a hard link planted there is another file's too), of at most
+// PageMax bytes.
+std::optional<std::string> LirePage(const DossierOuvert& dossier, const std::string& nom) {
+    const int fd = dossier.OuvrirEnLecture(nom, false);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> page;
+    struct stat etat {};
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_nlink == 1 && etat.st_size >= 0 &&
+        static_cast<std::size_t>(etat.st_size) <= PageMax) {
+        // One byte more than its size: a page written in place meanwhile is refused, not cut.
+        std::string octets(static_cast<std::size_t>(etat.st_size) + 1, '\0');
+        std::size_t lu = 0;
+        while (lu < octets.size()) {
+            const ssize_t n = ::read(fd, octets.data() + lu, octets.size() - lu);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            lu += static_cast<std::size_t>(n);
+        }
+        if (lu < octets.size()) {
+            octets.resize(lu);
+            page = std::move(octets);
+        }
+    }
+    ::close(fd);
+    return page;
 }
 
 }  // namespace
@@ -29,6 +61,11 @@ std::optional<std::string> PageDemandee(std::string_view chemin) {
 }
 
 ReponsePage RepondrePage(const std::filesystem::path& dossier, std::string_view methode, std::string_view chemin,
+                         std::size_t tailleEntetes, bool avecHote) {
+    return RepondrePage(DossierOuvert(dossier), methode, chemin, tailleEntetes, avecHote);
+}
+
+ReponsePage RepondrePage(const DossierOuvert& dossier, std::string_view methode, std::string_view chemin,
                          std::size_t tailleEntetes, bool avecHote) {
     ReponsePage r;
     if (!avecHote) {
@@ -48,7 +85,7 @@ ReponsePage RepondrePage(const std::filesystem::path& dossier, std::string_view 
     }
     const std::optional<std::string> nom = PageDemandee(chemin);
     std::optional<std::string> page;
-    if (nom) page = LireFichierBorne(dossier / *nom, PageMax);
+    if (nom) page = LirePage(dossier, *nom);
     if (!page) {
         r.statut = 404;
         r.corps = "Page introuvable\n";
@@ -60,6 +97,8 @@ ReponsePage RepondrePage(const std::filesystem::path& dossier, std::string_view 
     if (methode == "HEAD") r.corps.clear();
     return r;
 }
+
+bool VersionServie(std::string_view version) { return version == "HTTP/1.1" || version == "HTTP/1.0"; }
 
 std::optional<std::string> CodeQrBmp(const std::string& texte, int echelle) {
     if (echelle < 1 || texte.empty()) return std::nullopt;

@@ -76,9 +76,9 @@ public:
     // This computer's IPv4 addresses on its networks (the loopback aside),
     // the interface of the default route marked.
     virtual std::vector<AdresseReseau> AdressesReseau() { return {}; }
-    // Serves the folder read-only to the local network on that port, until
-    // stopped or the end of the run; `adresse` (IPv4 text, "" when the
-    // computer has none) is the one the phones are given.
+    // Serves the folder read-only on that port, on `adresse` (IPv4 text, the
+    // one the phones are given; "" when the computer has none) and on the
+    // loopback, until stopped or the end of the run.
     virtual EtatPartage Partager(const std::string& dossier, int port, const std::string& adresse) {
         (void)dossier, (void)port, (void)adresse;
         return {false, "", "Le partage sur le réseau n'est pas disponible ici."};

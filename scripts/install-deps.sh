@@ -7,7 +7,7 @@ paquets=(
   qt6-base-dev libgl-dev libxcb1-dev
   libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev libboost-dev
   # The pages shared on the club's network, and the QR code of their address.
-  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  libmicrohttpd-dev libqrencode-dev
   fonts-liberation2 fonts-dancingscript
   xvfb xauth x11-utils imagemagick poppler-utils
   locales

@@ -1,10 +1,10 @@
 #include "platform/qt/ServicesQt.h"
 
 #include <QApplication>
-#include <QHostInfo>
 #include <QProcess>
 #include <QUrl>
 #include <QGuiApplication>
+#include <QHostInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -239,7 +239,9 @@ EtatPartage ServicesQt::Partager(const std::string& dossier, int port, const std
         partage_.message = "Le port " + std::to_string(port) + " n'existe pas.";
         return partage_;
     }
-    partage_.message = serveur_->Demarrer(CheminUtf8(dossier), QHostAddress::AnyIPv4, static_cast<quint16>(port));
+    // Without a network, the organiser's own browser still reads the pages.
+    const std::string ecoute = adresse.empty() ? "127.0.0.1" : adresse;
+    partage_.message = serveur_->Demarrer(CheminUtf8(dossier), ecoute, static_cast<unsigned short>(port));
     if (!partage_.message.empty()) return partage_;
     partage_.actif = true;
     // The phones are given the address chosen in the window; without any, the
