@@ -320,18 +320,18 @@ struct ServeurPublication::Etat {
     static MHD_Result Repondre(void* cls, MHD_Connection* connexion, const char* chemin, const char* methode,
                                const char* version, const char*, size_t* tailleCorps, void** requete) {
         auto* e = static_cast<Etat*>(cls);
+        // The daemon keeps the connection alive only for an answer given at
+        // its second call, once the headers are read; a request with a body
+        // (never read) is answered at the first, and the connection ends.
+        const bool autreMethode = std::strcmp(methode, "GET") != 0 && std::strcmp(methode, "HEAD") != 0;
         if (!*requete) {
-            // The daemon keeps the connection alive only for an answer given
-            // at its second call, once the headers are read.
             *requete = e;
             if (Connexion* c = De(connexion)) c->attente.reset();
-            return MHD_YES;
+            if (!autreMethode && !MHD_lookup_connection_value(connexion, MHD_HEADER_KIND, "Content-Length") &&
+                !MHD_lookup_connection_value(connexion, MHD_HEADER_KIND, "Transfer-Encoding"))
+                return MHD_YES;
         }
-        if (*tailleCorps != 0) {
-            // The body of a request that is refused anyway (405) is not kept.
-            *tailleCorps = 0;
-            return MHD_YES;
-        }
+        *tailleCorps = 0;
         Entetes entetes;
         MHD_get_connection_values_n(connexion, MHD_HEADER_KIND, &CompterEntete, &entetes);
         ReponsePage page;
