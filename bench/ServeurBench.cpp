@@ -208,16 +208,18 @@ void BM_ServeurPages(benchmark::State& state) {
     }
     const std::string reponse = UneReponse(serveur.Port(), requete);
     Plancher plancher(reponse);
-    const int total = 10000;
+    // Short turns of each in alternation: a load that comes and goes on the machine weighs on both alike.
+    const int tours = 10, parTour = 1000;
     Horloge::duration tempsServeur{}, tempsPlancher{};
-    for (auto _ : state) {
-        tempsServeur += Charger(serveur.Port(), requete, reponse.size(), connexions, total);
-        tempsPlancher += Charger(plancher.Port(), requete, reponse.size(), connexions, total);
-    }
+    for (auto _ : state)
+        for (int t = 0; t < tours; ++t) {
+            tempsServeur += Charger(serveur.Port(), requete, reponse.size(), connexions, parTour);
+            tempsPlancher += Charger(plancher.Port(), requete, reponse.size(), connexions, parTour);
+        }
     serveur.Arreter();
     std::error_code ec;
     fs::remove_all(dossier, ec);
-    const double requetes = static_cast<double>(state.iterations()) * total;
+    const double requetes = static_cast<double>(state.iterations()) * tours * parTour;
     state.counters["octets"] = static_cast<double>(reponse.size());
     state.counters["req_s"] = requetes / std::chrono::duration<double>(tempsServeur).count();
     state.counters["plancher_req_s"] = requetes / std::chrono::duration<double>(tempsPlancher).count();

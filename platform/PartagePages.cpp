@@ -65,8 +65,7 @@ ReponsePage RepondrePage(const std::filesystem::path& dossier, std::string_view 
     return RepondrePage(DossierOuvert(dossier), methode, chemin, tailleEntetes, avecHote);
 }
 
-ReponsePage RepondrePage(const DossierOuvert& dossier, std::string_view methode, std::string_view chemin,
-                         std::size_t tailleEntetes, bool avecHote) {
+std::optional<ReponsePage> RefusDeRequete(std::string_view methode, std::size_t tailleEntetes, bool avecHote) {
     ReponsePage r;
     if (!avecHote) {
         r.statut = 400;
@@ -83,6 +82,13 @@ ReponsePage RepondrePage(const DossierOuvert& dossier, std::string_view methode,
         r.corps = "Méthode non permise\n";
         return r;
     }
+    return std::nullopt;
+}
+
+ReponsePage RepondrePage(const DossierOuvert& dossier, std::string_view methode, std::string_view chemin,
+                         std::size_t tailleEntetes, bool avecHote) {
+    if (std::optional<ReponsePage> refus = RefusDeRequete(methode, tailleEntetes, avecHote)) return std::move(*refus);
+    ReponsePage r;
     const std::optional<std::string> nom = PageDemandee(chemin);
     std::optional<std::string> page;
     if (nom) page = LirePage(dossier, *nom);

@@ -29,6 +29,9 @@ constexpr std::size_t EntetesMax = 16 * 1024;
 // the body is left empty for HEAD.
 ReponsePage RepondrePage(const std::filesystem::path& dossier, std::string_view methode, std::string_view chemin,
                          std::size_t tailleEntetes, bool avecHote);
+// The first half of that answer: the refusal of a request whatever page it
+// asks for (400, 431, 405); nullopt when its page may be looked for.
+std::optional<ReponsePage> RefusDeRequete(std::string_view methode, std::size_t tailleEntetes, bool avecHote);
 // The same in a folder already open, as a server holds it.
 ReponsePage RepondrePage(const DossierOuvert& dossier, std::string_view methode, std::string_view chemin,
                          std::size_t tailleEntetes, bool avecHote);

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,20 @@ struct Connexion {
 };
 
 using Connexions = std::list<Connexion>;
+
+// The answer of a page as it was read, and its file then: the same file
+// (same inode, size and times) has the same bytes, for the program replaces
+// a page by a new file.
+struct PageGardee {
+    struct stat etat;
+    MHD_Response* reponse = nullptr;
+    std::size_t taille = 0;
+    bool Meme(const struct stat& e) const {
+        return e.st_dev == etat.st_dev && e.st_ino == etat.st_ino && e.st_size == etat.st_size &&
+               e.st_mtim.tv_sec == etat.st_mtim.tv_sec && e.st_mtim.tv_nsec == etat.st_mtim.tv_nsec &&
+               e.st_ctim.tv_sec == etat.st_ctim.tv_sec && e.st_ctim.tv_nsec == etat.st_ctim.tv_nsec;
+    }
+};
 
 // One address listened on, with its own daemon and cap.
 struct Ecoute {
@@ -134,12 +149,12 @@ unsigned short PortLocal(int fd) {
 struct ServeurPublication::Etat {
     explicit Etat(const std::filesystem::path& chemin) : dossier(chemin) {}
     ~Etat() {
-        for (Connexion& c : connexions)
-            if (!c.auDemon) ::close(c.fd);
+        for (Connexion& c : accueil) ::close(c.fd);
         for (Ecoute& e : ecoutes) {
             if (e.demon) MHD_stop_daemon(e.demon);
             if (e.fd >= 0) ::close(e.fd);
         }
+        for (auto& [nom, page] : pages) MHD_destroy_response(page.reponse);
         if (reveil >= 0) ::close(reveil);
     }
 
@@ -150,7 +165,7 @@ struct ServeurPublication::Etat {
         if (it->evincee) --e.evictions;
         if (auto p = parClient.find(it->client); p != parClient.end() && --p->second == 0) parClient.erase(p);
         tenues.fetch_sub(1, std::memory_order_relaxed);
-        connexions.erase(it);
+        (it->auDemon ? connexions : accueil).erase(it);
     }
 
     // Ends a connection: one still here is closed at once; the daemon sees the
@@ -165,17 +180,30 @@ struct ServeurPublication::Etat {
         it->coupee = true;
     }
 
-    // Cuts the connections whose headers are late; the time until the next one is.
+    // Cuts the connections whose headers are late; the time until the next
+    // one is. Every deadline is a fixed time after a moment already past, so
+    // the connections are looked through only once the earliest is due.
     std::optional<Horloge::duration> Echeances(Horloge::time_point maintenant) {
-        std::optional<Horloge::duration> prochaine;
-        for (auto it = connexions.begin(); it != connexions.end();) {
-            auto c = it++;
-            if (!c->attente || c->coupee) continue;
-            const Horloge::time_point fin = *c->attente + limites.delaiEntetes;
-            if (fin <= maintenant) Couper(c);
-            else if (!prochaine || fin - maintenant < *prochaine) prochaine = fin - maintenant;
-        }
-        return prochaine;
+        if (prochaineEcheance && maintenant < *prochaineEcheance) return *prochaineEcheance - maintenant;
+        prochaineEcheance.reset();
+        for (Connexions* liste : {&accueil, &connexions})
+            for (auto it = liste->begin(); it != liste->end();) {
+                auto c = it++;
+                if (!c->attente || c->coupee) continue;
+                const Horloge::time_point fin = *c->attente + limites.delaiEntetes;
+                if (fin <= maintenant) Couper(c);
+                else Rappeler(fin);
+            }
+        if (!prochaineEcheance) return std::nullopt;
+        return *prochaineEcheance - maintenant;
+    }
+
+    void Attendre(Connexion& c, Horloge::time_point depuis) {
+        c.attente = depuis;
+        Rappeler(depuis + limites.delaiEntetes);
+    }
+    void Rappeler(Horloge::time_point fin) {
+        if (!prochaineEcheance || fin < *prochaineEcheance) prochaineEcheance = fin;
     }
 
     // Takes the clients knocking at that address. Past a client's share, one
@@ -194,9 +222,10 @@ struct ServeurPublication::Etat {
             }
             if (e.tenues >= e.plafond + e.evictions) {
                 std::optional<Connexions::iterator> choisie;
-                if (e.evictions < LimitesServeur::EnFermeture)
-                    for (auto it = connexions.begin(); it != connexions.end(); ++it)
+                for (Connexions* liste : {&accueil, &connexions})
+                    for (auto it = liste->begin(); it != liste->end(); ++it)
                         if (it->ecoute == &e && it->attente && !it->coupee &&
+                            (it->auDemon ? e.evictions < LimitesServeur::EnFermeture : true) &&
                             (!choisie || *it->attente < *(*choisie)->attente))
                             choisie = it;
                 if (!choisie) {
@@ -215,7 +244,8 @@ struct ServeurPublication::Etat {
             ++parClient[a.sin_addr.s_addr];
             ++e.tenues;
             tenues.fetch_add(1, std::memory_order_relaxed);
-            connexions.push_front({&e, fd, a.sin_addr.s_addr, Horloge::now(), false, false, false, std::nullopt});
+            accueil.push_front({&e, fd, a.sin_addr.s_addr, std::nullopt, false, false, false, std::nullopt});
+            Attendre(accueil.front(), Horloge::now());
         }
     }
 
@@ -241,6 +271,8 @@ struct ServeurPublication::Etat {
         // The daemon takes the connection (its notice of it below keeps the slot and the deadline).
         MHD_Daemon* demon = it->ecoute->demon;
         const int fd = it->fd;
+        connexions.splice(connexions.begin(), accueil, it);
+        it->auDemon = true;
         transmise = it;
         if (MHD_add_connection(demon, fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != MHD_YES && transmise) {
             // Refused, and closed by the daemon.
@@ -267,8 +299,7 @@ struct ServeurPublication::Etat {
                 }
             }
             attentes.push_back({reveil, POLLIN, 0});
-            for (auto it = connexions.begin(); it != connexions.end(); ++it) {
-                if (it->auDemon) continue;
+            for (auto it = accueil.begin(); it != accueil.end(); ++it) {
                 if (it->revoir && *it->revoir > maintenant) {
                     if (!delai || *it->revoir - maintenant < *delai) delai = *it->revoir - maintenant;
                     continue;
@@ -297,7 +328,6 @@ struct ServeurPublication::Etat {
             if (!e->transmise) return;
             Connexions::iterator it = *e->transmise;
             e->transmise.reset();
-            it->auDemon = true;
             *contexte = new Connexions::iterator(it);
         } else if (*contexte) {
             auto* it = static_cast<Connexions::iterator*>(*contexte);
@@ -313,8 +343,8 @@ struct ServeurPublication::Etat {
         return &**static_cast<Connexions::iterator*>(info->socket_context);
     }
 
-    static void Termine(void*, MHD_Connection* connexion, void**, MHD_RequestTerminationCode) {
-        if (Connexion* c = De(connexion)) c->attente = Horloge::now();
+    static void Termine(void* cls, MHD_Connection* connexion, void**, MHD_RequestTerminationCode) {
+        if (Connexion* c = De(connexion)) static_cast<Etat*>(cls)->Attendre(*c, Horloge::now());
     }
 
     static MHD_Result Repondre(void* cls, MHD_Connection* connexion, const char* chemin, const char* methode,
@@ -334,34 +364,72 @@ struct ServeurPublication::Etat {
         *tailleCorps = 0;
         Entetes entetes;
         MHD_get_connection_values_n(connexion, MHD_HEADER_KIND, &CompterEntete, &entetes);
-        ReponsePage page;
-        // A client that is not understood hears it once, and the connection ends.
-        bool fermer = false;
+        const bool hote = entetes.hotes == 1 && !entetes.hoteVide;
         if (!VersionServie(version)) {
+            ReponsePage page;
             page.statut = 505;
             page.corps = "Version de HTTP non prise en charge\n";
-            fermer = true;
-        } else {
-            const bool hote = entetes.hotes == 1 && !entetes.hoteVide;
-            page = RepondrePage(e->dossier, methode, chemin, entetes.taille, hote);
-            fermer = !hote;
+            return Envoyer(connexion, page, true);
         }
-        auto* corps = new std::string(std::move(page.corps));
+        // A page asked again is answered from what was read of it, while its file stays the one read.
+        const bool get = std::strcmp(methode, "GET") == 0;
+        const std::optional<std::string> nom =
+            get && !RefusDeRequete(methode, entetes.taille, hote) ? PageDemandee(chemin) : std::nullopt;
+        struct stat etat {};
+        const bool stable = nom && e->dossier.EtatDe(*nom, etat) && S_ISREG(etat.st_mode) && etat.st_nlink == 1;
+        if (stable)
+            if (auto p = e->pages.find(*nom); p != e->pages.end() && p->second.Meme(etat))
+                return MHD_queue_response(connexion, MHD_HTTP_OK, p->second.reponse);
+        const ReponsePage page = RepondrePage(e->dossier, methode, chemin, entetes.taille, hote);
+        if (!stable || page.statut != 200) return Envoyer(connexion, page, !hote);
+        MHD_Response* reponse = Construire(page, false);
+        if (!reponse) return MHD_NO;
+        // Queued first: the daemon's hold on it outlasts the room's.
+        const MHD_Result r = MHD_queue_response(connexion, MHD_HTTP_OK, reponse);
+        e->Garder(*nom, etat, reponse, page.corps.size());
+        return r;
+    }
+
+    static MHD_Response* Construire(const ReponsePage& page, bool fermer) {
+        auto* corps = new std::string(page.corps);
         MHD_Response* reponse =
             MHD_create_response_from_buffer_with_free_callback_cls(corps->size(), corps->data(), &LibererTexte, corps);
         if (!reponse) {
             delete corps;
-            return MHD_NO;
+            return nullptr;
         }
         MHD_add_response_header(reponse, "Content-Type", page.type.c_str());
         MHD_add_response_header(reponse, "Cache-Control", "no-cache");
         MHD_add_response_header(reponse, "X-Content-Type-Options", "nosniff");
         MHD_add_response_header(reponse, "Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
         MHD_add_response_header(reponse, "Referrer-Policy", "no-referrer");
+        // A client that is not understood hears it once, and the connection ends.
         if (fermer) MHD_add_response_header(reponse, "Connection", "close");
+        return reponse;
+    }
+
+    static MHD_Result Envoyer(MHD_Connection* connexion, const ReponsePage& page, bool fermer) {
+        MHD_Response* reponse = Construire(page, fermer);
+        if (!reponse) return MHD_NO;
         const MHD_Result r = MHD_queue_response(connexion, static_cast<unsigned>(page.statut), reponse);
         MHD_destroy_response(reponse);
         return r;
+    }
+
+    // Keeps the answer of a page (the daemon holds it while it sends it), in
+    // a bounded room: past it, the pages are read at each request.
+    void Garder(const std::string& nom, const struct stat& etat, MHD_Response* reponse, std::size_t taille) {
+        if (auto p = pages.find(nom); p != pages.end()) {
+            octetsGardes -= p->second.taille;
+            MHD_destroy_response(p->second.reponse);
+            pages.erase(p);
+        }
+        if (pages.size() >= 256 || octetsGardes + taille > (32u << 20)) {
+            MHD_destroy_response(reponse);
+            return;
+        }
+        pages.emplace(nom, PageGardee{etat, reponse, taille});
+        octetsGardes += taille;
     }
 
     DossierOuvert dossier;
@@ -371,8 +439,13 @@ struct ServeurPublication::Etat {
     int reveil = -1;
     std::atomic<bool> arret = false;
     std::atomic<std::size_t> tenues = 0;
-    // Touched by the server's thread only, and by the stop once it has ended.
-    Connexions connexions;
+    // Touched by the server's thread only, and by the stop once it has ended:
+    // the connections whose request line is awaited, those of the daemons.
+    Connexions accueil, connexions;
+    std::optional<Horloge::time_point> prochaineEcheance;
+    // The answers of the pages last read, while their files stay the same.
+    std::map<std::string, PageGardee, std::less<>> pages;
+    std::size_t octetsGardes = 0;
     std::map<in_addr_t, unsigned> parClient;
     // The connection being handed to a daemon.
     std::optional<Connexions::iterator> transmise;
