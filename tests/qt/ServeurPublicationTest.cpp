@@ -257,6 +257,10 @@ TEST_F(ServeurTest, RequetesIncomprisesPuisDeLaCharge) {
         EXPECT_EQ(Statut(Demander(Get("/"))), 200);
     }
 
+    // 200 clients at once, more than a club's phones: a cap that holds them all, every one answered.
+    LimitesServeur limites;
+    limites.connexions = 256;
+    Demarrer(limites);
     std::vector<std::string> reponses(200);
     std::vector<std::thread> clients;
     for (std::size_t k = 0; k < reponses.size(); ++k)
