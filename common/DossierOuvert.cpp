@@ -128,10 +128,6 @@ bool DossierOuvert::Absent(const std::string& nom) const {
            (errno == ENOENT || errno == ENOTDIR);
 }
 
-bool DossierOuvert::EtatDe(const std::string& nom, struct stat& etat) const {
-    return fd_ >= 0 && NomSimple(nom) && ::fstatat(fd_, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 int DossierOuvert::OuvrirEnLecture(const std::string& nom, bool suivreLien) const {
     if (fd_ < 0 || !NomSimple(nom)) {
         errno = EINVAL;

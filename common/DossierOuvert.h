@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-struct stat;
-
 class DossierOuvert {
 public:
     // Opens the folder; Valide() is false when it is missing, not a folder,
@@ -52,9 +50,6 @@ public:
     [[nodiscard]] bool Ecrire(const std::string& nom, std::string_view octets) const;
     // Whether the folder holds no entry of that exact name (a link counts).
     bool Absent(const std::string& nom) const;
-    // The state of the entry of that name itself (a link is not followed);
-    // false when there is none.
-    bool EtatDe(const std::string& nom, struct stat& etat) const;
     // The file of that name opened for reading, never through a link of the
     // tournament tree (nor any link unless `suivreLien`) nor blocking on a
     // pipe; -1 with errno set on failure.

@@ -5,8 +5,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,18 +45,10 @@ struct Connexion {
 
 using Connexions = std::list<Connexion>;
 
-// The answer of a page as it was read, and its file then: the same file
-// (same inode, size and times) has the same bytes, for the program replaces
-// a page by a new file.
+// The answer of a page as it was read, kept until the folder changes.
 struct PageGardee {
-    struct stat etat;
     MHD_Response* reponse = nullptr;
     std::size_t taille = 0;
-    bool Meme(const struct stat& e) const {
-        return e.st_dev == etat.st_dev && e.st_ino == etat.st_ino && e.st_size == etat.st_size &&
-               e.st_mtim.tv_sec == etat.st_mtim.tv_sec && e.st_mtim.tv_nsec == etat.st_mtim.tv_nsec &&
-               e.st_ctim.tv_sec == etat.st_ctim.tv_sec && e.st_ctim.tv_nsec == etat.st_ctim.tv_nsec;
-    }
 };
 
 // One address listened on, with its own daemon and cap.
@@ -155,6 +147,7 @@ struct ServeurPublication::Etat {
             if (e.fd >= 0) ::close(e.fd);
         }
         for (auto& [nom, page] : pages) MHD_destroy_response(page.reponse);
+        if (veille >= 0) ::close(veille);
         if (reveil >= 0) ::close(reveil);
     }
 
@@ -299,6 +292,7 @@ struct ServeurPublication::Etat {
                 }
             }
             attentes.push_back({reveil, POLLIN, 0});
+            attentes.push_back({veille, POLLIN, 0});
             for (auto it = accueil.begin(); it != accueil.end(); ++it) {
                 if (it->revoir && *it->revoir > maintenant) {
                     if (!delai || *it->revoir - maintenant < *delai) delai = *it->revoir - maintenant;
@@ -313,8 +307,10 @@ struct ServeurPublication::Etat {
                 ms = static_cast<int>(std::min<long long>(
                     std::chrono::ceil<std::chrono::milliseconds>(*delai).count(), 60000));
             ::poll(attentes.data(), attentes.size(), ms);
+            // The folder's changes first: no page is answered from before them.
+            if (attentes[2 * ecoutes.size() + 1].revents != 0) Oublier();
             for (std::size_t k = 0; k < ecoutes.size(); ++k) MHD_run(ecoutes[k].demon);
-            const std::size_t premiere = 2 * ecoutes.size() + 1;
+            const std::size_t premiere = 2 * ecoutes.size() + 2;
             for (std::size_t k = 0; k < examinees.size(); ++k)
                 if (attentes[premiere + k].revents != 0) Examiner(examinees[k]);
             for (std::size_t k = 0; k < ecoutes.size(); ++k)
@@ -371,22 +367,21 @@ struct ServeurPublication::Etat {
             page.corps = "Version de HTTP non prise en charge\n";
             return Envoyer(connexion, page, true);
         }
-        // A page asked again is answered from what was read of it, while its file stays the one read.
+        // A page asked again is answered from what was read of it, until the folder changes.
         const bool get = std::strcmp(methode, "GET") == 0;
-        const std::optional<std::string> nom =
-            get && !RefusDeRequete(methode, entetes.taille, hote) ? PageDemandee(chemin) : std::nullopt;
-        struct stat etat {};
-        const bool stable = nom && e->dossier.EtatDe(*nom, etat) && S_ISREG(etat.st_mode) && etat.st_nlink == 1;
-        if (stable)
-            if (auto p = e->pages.find(*nom); p != e->pages.end() && p->second.Meme(etat))
+        const std::optional<std::string> nom = get && e->veille >= 0 && !RefusDeRequete(methode, entetes.taille, hote)
+                                                   ? PageDemandee(chemin)
+                                                   : std::nullopt;
+        if (nom)
+            if (auto p = e->pages.find(*nom); p != e->pages.end())
                 return MHD_queue_response(connexion, MHD_HTTP_OK, p->second.reponse);
         const ReponsePage page = RepondrePage(e->dossier, methode, chemin, entetes.taille, hote);
-        if (!stable || page.statut != 200) return Envoyer(connexion, page, !hote);
+        if (!nom || page.statut != 200) return Envoyer(connexion, page, !hote);
         MHD_Response* reponse = Construire(page, false);
         if (!reponse) return MHD_NO;
         // Queued first: the daemon's hold on it outlasts the room's.
         const MHD_Result r = MHD_queue_response(connexion, MHD_HTTP_OK, reponse);
-        e->Garder(*nom, etat, reponse, page.corps.size());
+        e->Garder(*nom, reponse, page.corps.size());
         return r;
     }
 
@@ -418,18 +413,24 @@ struct ServeurPublication::Etat {
 
     // Keeps the answer of a page (the daemon holds it while it sends it), in
     // a bounded room: past it, the pages are read at each request.
-    void Garder(const std::string& nom, const struct stat& etat, MHD_Response* reponse, std::size_t taille) {
-        if (auto p = pages.find(nom); p != pages.end()) {
-            octetsGardes -= p->second.taille;
-            MHD_destroy_response(p->second.reponse);
-            pages.erase(p);
-        }
-        if (pages.size() >= 256 || octetsGardes + taille > (32u << 20)) {
+    void Garder(const std::string& nom, MHD_Response* reponse, std::size_t taille) {
+        if (pages.size() >= 256 || octetsGardes + taille > (32u << 20) || pages.count(nom)) {
             MHD_destroy_response(reponse);
             return;
         }
-        pages.emplace(nom, PageGardee{etat, reponse, taille});
+        pages.emplace(nom, PageGardee{reponse, taille});
         octetsGardes += taille;
+    }
+
+    // The folder changed (a page written, replaced, removed, linked): every
+    // page is read again at its next request.
+    void Oublier() {
+        char evenements[4096];
+        while (::read(veille, evenements, sizeof evenements) > 0) {
+        }
+        for (auto& [nom, page] : pages) MHD_destroy_response(page.reponse);
+        pages.clear();
+        octetsGardes = 0;
     }
 
     DossierOuvert dossier;
@@ -443,8 +444,10 @@ struct ServeurPublication::Etat {
     // the connections whose request line is awaited, those of the daemons.
     Connexions accueil, connexions;
     std::optional<Horloge::time_point> prochaineEcheance;
-    // The answers of the pages last read, while their files stay the same.
+    // The answers of the pages last read, and the watch on the folder that
+    // ends them (-1: none, every page read at each request).
     std::map<std::string, PageGardee, std::less<>> pages;
+    int veille = -1;
     std::size_t octetsGardes = 0;
     std::map<in_addr_t, unsigned> parClient;
     // The connection being handed to a daemon.
@@ -464,6 +467,15 @@ std::string ServeurPublication::Demarrer(const std::filesystem::path& dossier, c
     if (!etat->dossier.Valide()) return "Le dossier des pages n'a pas pu être ouvert.";
     etat->limites = limites;
     etat->reveil = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    // Without a watch on the folder, the pages are read at each request.
+    etat->veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (etat->veille >= 0 &&
+        ::inotify_add_watch(etat->veille, dossier.c_str(),
+                            IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF) < 0) {
+        ::close(etat->veille);
+        etat->veille = -1;
+    }
     if (etat->reveil < 0) return std::string("Le partage n'a pas pu démarrer : ") + std::strerror(errno) + ".";
 
     // The chosen address first: a port of 0 takes a free one, which the loopback then shares.

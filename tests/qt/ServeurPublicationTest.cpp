@@ -277,8 +277,8 @@ TEST_F(ServeurTest, RequetesIncomprisesPuisDeLaCharge) {
 }
 
 // A page served, then rewritten as the program rewrites it (a new file put
-// in its place), or changed where it lies, or linked twice: each request
-// gets what the folder holds then.
+// in its place), or changed where it lies, or given a second name in the
+// folder: each request gets what the folder holds then.
 TEST_F(ServeurTest, UnePageRecriteEstServieNeuve) {
     EXPECT_NE(Demander(Get("/serie1-classement.html")).find("CLASSEMENT"), std::string::npos);
     Ecrire(pages / ".neuve", "<p>RONDE 2</p>");
@@ -286,9 +286,10 @@ TEST_F(ServeurTest, UnePageRecriteEstServieNeuve) {
     EXPECT_NE(Demander(Get("/serie1-classement.html")).find("RONDE 2"), std::string::npos);
     Ecrire(pages / "serie1-classement.html", "<p>RONDE 3, plus longue</p>");
     EXPECT_NE(Demander(Get("/serie1-classement.html")).find("RONDE 3"), std::string::npos);
-    fs::create_hard_link(pages / "serie1-classement.html", dossier.Programme() / "copie.html");
+    fs::create_hard_link(pages / "serie1-classement.html", pages / "copie.html");
     EXPECT_EQ(Statut(Demander(Get("/serie1-classement.html"))), 404);
-    fs::remove(dossier.Programme() / "copie.html");
+    EXPECT_EQ(Statut(Demander(Get("/copie.html"))), 404);
+    fs::remove(pages / "copie.html");
     EXPECT_NE(Demander(Get("/serie1-classement.html")).find("RONDE 3"), std::string::npos);
     fs::remove(pages / "serie1-classement.html");
     EXPECT_EQ(Statut(Demander(Get("/serie1-classement.html"))), 404);
