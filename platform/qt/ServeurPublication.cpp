@@ -4,6 +4,7 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
@@ -12,9 +13,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <map>
 #include <cstring>
 #include <list>
+#include <map>
 #include <optional>
 
 #include "common/DossierOuvert.h"
