@@ -198,5 +198,13 @@ struct ModulePartage : TablesClassement {
     // --- Web pages window ---------------------------------------------------------
     int PortPartage = 8080;  // the port the pages are shared on
     std::string AdressePartage;  // the address the organiser chose for it, "" none
+    // TableResultats and Absences hold the tournament's results and marks (read
+    // from its files, or emptied with them): the pages may be made from them.
+    bool ResultatsLus = false;
+    bool AbsencesLues = false;
+    // The pages lack a change since their last rewrite that succeeded, and the
+    // organiser has been told of it.
+    bool PagesEnRetard = false;
+    bool RetardPagesSignale = false;
     int IndiceMeilleur = 0;
 };

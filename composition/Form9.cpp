@@ -13,6 +13,7 @@
 #include "composition/ImpressionComposition.h"
 #include "composition/PlanSeries.h"
 #include "composition/Sauvegarde.h"
+#include "publication/AvisPages.h"
 #include "publication/Publication.h"
 #include "sheets/TableauxRondes.h"
 #include "tournament/DonneesTournoi.h"
@@ -320,9 +321,14 @@ void Form9::Command2_Click() {
                                   Msg::OKOnly | Msg::Exclamation);
     // A series number left by a larger earlier plan opens series 1.
     if (m_.SerieCourante < 1 || m_.SerieCourante > m_.NombreSeries) m_.SerieCourante = 1;
-    // Without a saved Swiss grid, no pairing of an earlier composition stays published.
-    Publier(m_, LireGrilleSuisse(m_.NomTournoi) ? std::nullopt : std::optional<RondeSuissePubliee>(RondeSuissePubliee{}),
-            Svc().DateDuJour());
+    // Without a saved Swiss grid, no pairing of an earlier composition stays
+    // published. The results and marks are read first: the tournament may have
+    // just been opened, and its pages are made from its whole state.
+    CompleterEtat(m_);
+    AvertirPublication(m_, Svc(),
+                       Publier(m_, LireGrilleSuisse(m_.NomTournoi) ? std::nullopt
+                                                                   : std::optional<RondeSuissePubliee>(RondeSuissePubliee{}),
+                               Svc().DateDuJour(), TexteHeure(Svc().Timer())));
     Helvète(m_);
     m_.FormeAppelante = CodeFenetre;
     Application& app = App();

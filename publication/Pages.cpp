@@ -10,10 +10,15 @@ namespace {
 
 std::string E(std::string_view t) { return EchapperHtml(t); }
 
-std::string Entete(const ModulePartage& m, const std::string& sousTitre, const std::string& date, bool retour) {
+constexpr std::string_view DebutHeure = "<span class=\"heure\">", FinHeure = "</span>";
+
+std::string Entete(const ModulePartage& m, const std::string& sousTitre, const std::string& date, bool retour,
+                   const std::string& heure = {}) {
     std::string h = "<header>\n<h1>" + E(m.NomTournoi) + "</h1>\n";
     if (!sousTitre.empty()) h += "<h2>" + E(sousTitre) + "</h2>\n";
-    h += "<p class=\"date\">Mis à jour le " + E(date) + "</p>\n";
+    h += "<p class=\"date\">Mis à jour le " + E(date);
+    if (!heure.empty()) h += std::string(DebutHeure) + " à " + E(heure) + std::string(FinHeure);
+    h += "</p>\n";
     if (retour) h += "<nav><a href=\"" + NomPageIndex() + "\">&#8592; Sommaire</a></nav>\n";
     return h + "</header>\n";
 }
@@ -105,7 +110,15 @@ std::string PageAppariements(const ModulePartage& m, const SeriePubliee& s, cons
                  (connu ? E(t.resultatBlancs) + " – " + E(t.resultatNoirs) : "") + "</td><td>" +
                  joueur(t.noirs, t.nomNoirs, t.rangNoirs) + "</td></tr>\n";
     }
-    corps += "</tbody></table></div>\n<p class=\"info\">Entre parenthèses : le rang avant la ronde.</p>\n";
+    corps += "</tbody></table></div>\n";
+    // Those at no table, as the printed pairings list them.
+    if (!r.sansPartie.empty()) {
+        corps += "<h3>Sans partie à cette ronde</h3>\n<ul class=\"sans-partie\">\n";
+        for (const SansPartiePubliee& j : r.sansPartie)
+            corps += "<li>" + joueur(j.joueur, j.nom, j.rang) + " : " + E(j.issue) + "</li>\n";
+        corps += "</ul>\n";
+    }
+    corps += "<p class=\"info\">Entre parenthèses : le rang avant la ronde.</p>\n";
     return PageHtml(m.NomTournoi + " — " + titre, corps);
 }
 
@@ -131,8 +144,9 @@ std::string PageClassement(ModulePartage& m, const SeriePubliee& s, const std::s
     return PageHtml(m.NomTournoi + " — " + s.nom + " — Classement", corps);
 }
 
-std::string PageIndex(const ModulePartage& m, const std::vector<SeriePubliee>& series, const std::string& date) {
-    std::string corps = Entete(m, "", date, false);
+std::string PageIndex(const ModulePartage& m, const std::vector<SeriePubliee>& series, const std::string& date,
+                      const std::string& heure) {
+    std::string corps = Entete(m, "", date, false, heure);
     if (series.empty()) {
         corps += "<p class=\"vide\">Les séries ne sont pas encore composées.</p>\n";
         return PageHtml(m.NomTournoi, corps);
@@ -159,8 +173,16 @@ std::string NomPageRondes(int serie) { return "serie" + std::to_string(serie) + 
 std::string NomPageClassement(int serie) { return "serie" + std::to_string(serie) + "-classement.html"; }
 std::string NomPageAppariements(int serie) { return "serie" + std::to_string(serie) + "-appariements.html"; }
 
-PagePubliee ComposerIndex(const ModulePartage& m, const std::string& date) {
-    return {NomPageIndex(), PageIndex(m, SeriesPubliees(m), date)};
+PagePubliee ComposerIndex(const ModulePartage& m, const std::string& date, const std::string& heure) {
+    return {NomPageIndex(), PageIndex(m, SeriesPubliees(m), date, heure)};
+}
+
+std::string IndexSansHeure(std::string index) {
+    const std::size_t debut = index.find(DebutHeure);
+    if (debut == std::string::npos) return index;
+    const std::size_t fin = index.find(FinHeure, debut);
+    if (fin == std::string::npos) return index;
+    return index.erase(debut, fin + FinHeure.size() - debut);
 }
 
 std::vector<PagePubliee> ComposerPagesSerie(ModulePartage& m, const SeriePubliee& s,
@@ -173,8 +195,8 @@ std::vector<PagePubliee> ComposerPagesSerie(ModulePartage& m, const SeriePubliee
 }
 
 std::vector<PagePubliee> ComposerPages(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
-                                       const std::string& date) {
-    std::vector<PagePubliee> pages{ComposerIndex(m, date)};
+                                       const std::string& date, const std::string& heure) {
+    std::vector<PagePubliee> pages{ComposerIndex(m, date, heure)};
     for (const SeriePubliee& s : SeriesPubliees(m))
         for (PagePubliee& page : ComposerPagesSerie(m, s, ronde, date)) pages.push_back(std::move(page));
     return pages;

@@ -18,9 +18,18 @@ struct TablePubliee {
     int rangBlancs = 0, rangNoirs = 0;  // rank in the pre-ranking
     std::string resultatBlancs, resultatNoirs;
 };
+// A player of the Swiss series without a game in the round, as the printed
+// pairings list him.
+struct SansPartiePubliee {
+    int joueur = 0;
+    std::string nom;
+    int rang = 0;          // rank in the pre-ranking
+    std::string issue;     // "Exempt (gagne)", "Absent (perd par forfait)"...
+};
 struct RondeSuissePubliee {
     int ronde = 0;  // 0: not paired yet
     std::vector<TablePubliee> tables;
+    std::vector<SansPartiePubliee> sansPartie;
 };
 
 struct PagePubliee {
@@ -33,8 +42,11 @@ std::string NomPageRondes(int serie);
 std::string NomPageClassement(int serie);
 std::string NomPageAppariements(int serie);
 
-// The index: the tournament, the date and the links to every series' pages.
-PagePubliee ComposerIndex(const ModulePartage& m, const std::string& date);
+// The index: the tournament, the date and time of its writing ("15:42",
+// none when empty) and the links to every series' pages.
+PagePubliee ComposerIndex(const ModulePartage& m, const std::string& date, const std::string& heure);
+// An index's bytes without its time, to tell whether anything else changed.
+std::string IndexSansHeure(std::string index);
 // The pages of one series: its round table (all-play-all), or its pairings
 // when `ronde` is given (Swiss), then its standings. The standings are
 // computed in the shared tables, which are left as they were.
@@ -44,6 +56,6 @@ std::vector<PagePubliee> ComposerPagesSerie(ModulePartage& m, const SeriePubliee
 // Every page of the tournament: the index, then each series' pages. `ronde`
 // is the Swiss series' current round; without it the Swiss pairings page is
 // not among the pages (it is left as it was written). `date` is shown on
-// every page.
+// every page, `heure` on the index.
 std::vector<PagePubliee> ComposerPages(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
-                                       const std::string& date);
+                                       const std::string& date, const std::string& heure);

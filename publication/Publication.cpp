@@ -1,10 +1,15 @@
 #include "publication/Publication.h"
 
 #include <algorithm>
+#include <span>
 #include <system_error>
 
 #include "common/DossierOuvert.h"
 #include "common/Dossiers.h"
+#include "common/Texte.h"
+#include "tournament/Absences.h"
+#include "tournament/ControleAbsences.h"
+#include "tournament/Resultats.h"
 
 namespace {
 
@@ -13,10 +18,6 @@ constexpr std::size_t TaillePageMax = 16u << 20;
 
 bool Parmi(const std::vector<std::string>& noms, const std::string& nom) {
     return std::find(noms.begin(), noms.end(), nom) != noms.end();
-}
-
-bool EstPageDeSerie(const std::string& nom) {
-    return nom.size() > 10 && nom.starts_with("serie") && nom.ends_with(".html");
 }
 
 // "Publication" opened once for the pages, made when missing (with
@@ -30,7 +31,7 @@ DossierOuvert OuvrirPublicationDuTournoi(const std::string& nomTournoi) {
 
 // Each page rewritten whole, but for those among `presents` (the plain files
 // of the folder) whose bytes are there already.
-[[nodiscard]] bool EcrirePages(const DossierOuvert& dossier, const std::vector<PagePubliee>& pages,
+[[nodiscard]] bool EcrirePages(const DossierOuvert& dossier, std::span<const PagePubliee> pages,
                  const std::vector<std::string>& presents) {
     bool ecrit = true;
     for (const PagePubliee& page : pages) {
@@ -40,8 +41,8 @@ DossierOuvert OuvrirPublicationDuTournoi(const std::string& nomTournoi) {
     return ecrit;
 }
 
-bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
-                 const std::string& date) {
+[[nodiscard]] bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
+                 const std::string& date, const std::string& heure) {
     std::optional<RondeSuissePubliee> r = ronde;
     std::string pageSuisse;
     for (const SeriePubliee& s : SeriesPubliees(m))
@@ -52,8 +53,12 @@ bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::opti
     // A Swiss series whose window has not paired a round yet still gets its page.
     if (!r && !pageSuisse.empty() && !Parmi(presents, pageSuisse)) r = RondeSuissePubliee{};
 
-    const std::vector<PagePubliee> pages = ComposerPages(m, r, date);
-    const bool ecrit = EcrirePages(dossier, pages, presents);
+    const std::vector<PagePubliee> pages = ComposerPages(m, r, date, heure);
+    // The index, first of the pages, is written last: its time says that
+    // every page it links to is as recent.
+    const std::span<const PagePubliee> toutes(pages);
+    bool ecrit = EcrirePages(dossier, toutes.subspan(1), presents);
+    ecrit = ecrit && EcrirePages(dossier, toutes.first(1), presents);
     std::error_code ec;
     for (const std::string& nom : presents) {
         if (!EstPageDeSerie(nom) || nom == pageSuisse) continue;
@@ -73,27 +78,67 @@ std::filesystem::path DossierPublication(const std::string& nomTournoi) {
     return DossierDonnees(nomTournoi) / NomDossierPublication;
 }
 
-bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
-    if (m.NomTournoi.empty()) return false;
-    const DossierOuvert dossier = OuvrirPublicationDuTournoi(m.NomTournoi);
-    return dossier.Valide() && PublierTout(dossier, m, ronde, date);
+bool EtatPubliable(const ModulePartage& m) { return m.ResultatsLus && m.AbsencesLues; }
+
+void CompleterEtat(ModulePartage& m) {
+    if (!m.ResultatsLus) (void)LireResultats(m);
+    if (!m.AbsencesLues) {
+        // Read and checked as the windows' load checks them, but nothing is
+        // set aside nor written here: the window that opens next does that,
+        // and tells the organiser.
+        std::vector<AbsenceJoueur> lues;
+        m.Absences.clear();
+        if (LireAbsences(m.NomTournoi, lues) == IssueLectureAbsences::Lue)
+            m.Absences = ControlerAbsences(lues, m, nullptr).retenues;
+        m.AbsencesLues = true;
+    }
 }
 
-bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
-    if (m.NomTournoi.empty()) return false;
-    return PublierSerie(OuvrirPublicationDuTournoi(m.NomTournoi), m, serie, ronde, date);
+bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, const std::string& date,
+             const std::string& heure) {
+    if (m.NomTournoi.empty() || !EtatPubliable(m)) return false;
+    const DossierOuvert dossier = OuvrirPublicationDuTournoi(m.NomTournoi);
+    return dossier.Valide() && PublierTout(dossier, m, ronde, date, heure);
+}
+
+bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde, const std::string& date,
+                  const std::string& heure) {
+    if (m.NomTournoi.empty() || !EtatPubliable(m)) return false;
+    return PublierSerie(OuvrirPublicationDuTournoi(m.NomTournoi), m, serie, ronde, date, heure);
 }
 
 bool PublierSerie(const DossierOuvert& publication, ModulePartage& m, int serie,
-                  const std::optional<RondeSuissePubliee>& ronde, const std::string& date) {
-    if (!publication.Valide()) return false;
+                  const std::optional<RondeSuissePubliee>& ronde, const std::string& date, const std::string& heure) {
+    if (!publication.Valide() || !EtatPubliable(m)) return false;
     const std::vector<SeriePubliee> series = SeriesPubliees(m);
     const auto s = std::find_if(series.begin(), series.end(), [serie](const SeriePubliee& x) { return x.serie == serie; });
     // An index missing or other than the tournament's (another day, other
     // series or names, which every page shows): the whole folder is made anew.
-    const PagePubliee index = ComposerIndex(m, date);
-    if (s == series.end() || publication.Lire(index.fichier, TaillePageMax) != index.contenu)
-        return PublierTout(publication, m, ronde, date);
-    // The save before changed them: written without a look at what is there.
-    return EcrirePages(publication, ComposerPagesSerie(m, *s, ronde, date), {});
+    const PagePubliee index = ComposerIndex(m, date, heure);
+    if (s == series.end() ||
+        IndexSansHeure(publication.Lire(index.fichier, TaillePageMax).value_or("")) != IndexSansHeure(index.contenu))
+        return PublierTout(publication, m, ronde, date, heure);
+    // The save before changed them: written without a look at what is there;
+    // then the index, for its time.
+    return EcrirePages(publication, ComposerPagesSerie(m, *s, ronde, date), {}) &&
+           EcrirePages(publication, std::span(&index, 1), {});
+}
+
+std::string TexteHeure(double secondes) {
+    const int s = secondes >= 0 && secondes < 86400 ? static_cast<int>(secondes) : 0;
+    const auto deux = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    return deux(s / 3600) + ":" + deux(s / 60 % 60);
+}
+
+std::string IssuePublication(ModulePartage& m, bool ecrites) {
+    m.PagesEnRetard = !ecrites;
+    if (ecrites) {
+        m.RetardPagesSignale = false;
+        return "";
+    }
+    if (m.RetardPagesSignale) return "";
+    m.RetardPagesSignale = true;
+    return TeteAttention(30, "!") + "\r\r" + " Les pages web du tournoi n'ont pas pu être écrites dans le dossier" +
+           " « Publication » de ses « Données » : elles ne montrent pas ce changement. " + "\r\r" +
+           " Les résultats sont enregistrés. Les pages seront récrites au prochain enregistrement réussi. ";
 }

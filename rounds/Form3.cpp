@@ -336,14 +336,20 @@ bool Form3::EnregistrerSerieAffichee(Signalement signalement) {
     const DossierOuvert donnees = OuvrirDonnees(m_.NomTournoi);
     const BilanEnregistrement bilan = genre == GenreSerie::Unique ? EnregistrerResultatsSerieUnique(donnees, accepter)
                                                                   : EnregistrerResultatsSerie(donnees, accepter);
-    // Only this series' pages: the others have not changed.
-    if (bilan.Reussi()) PublierSerie(OuvrirPublication(donnees), m_, serie_, std::nullopt, Svc().DateDuJour());
+    // Only this series' pages: the others have not changed. The results are on disk first.
+    std::string pages;
+    if (bilan.Reussi())
+        pages = IssuePublication(m_, PublierSerie(OuvrirPublication(donnees), m_, serie_, std::nullopt,
+                                                  Svc().DateDuJour(), TexteHeure(Svc().Timer())));
+    else
+        m_.PagesEnRetard = true;
     if (saisie) {
         MSFlexGrid1.SetRow(ligne);
         MSFlexGrid1.SetCol(colonne);
     }
     if (bilan.resultats == EcritureResultats::Ecrit) ecrasementRefuse_ = false;
     if (signalement == Signalement::Jamais) return bilan.Reussi();
+    if (!pages.empty()) m_.Reponse = Svc().MsgBox(pages, Msg::OKOnly | Msg::Exclamation);
     const bool recopie = bilan.recopie == IssueRecopie::GrilleAutreForme || bilan.recopie == IssueRecopie::SerieHorsTable;
     const bool echec = !bilan.Reussi() && bilan.resultats != EcritureResultats::Refuse;
     const bool document = bilan.Reussi() && !bilan.document;

@@ -39,9 +39,10 @@ void Form3::AbandonChoisi(int joueur) {
     // A key typed next must not land in a cell chosen before.
     OublierCible(m_);
     RemplirParForfait(MSFlexGrid1, parties);
-    static_cast<void>(EnregistrerSerieAffichee());
-    // The standings, their print and export mark him by this record.
+    // The standings, their print and export mark him by this record: made
+    // before the save, so that the pages it rewrites mark him too.
     MarquerAbsence(m_.Absences, GenreAbsence::Abandon, serie_, joueur, 1);
+    static_cast<void>(EnregistrerSerieAffichee());
     if (!EnregistrerAbsences(m_))
         m_.Reponse = Svc().MsgBox(TeteAttention(30, "!") + "\r\r" + " Le fichier « Absences » du tournoi ne peut pas être écrit :" +
                                       " ses parties sont remplies, mais le classement ne le marquera pas comme abandon. ",

@@ -7,6 +7,7 @@
 #include "common/Texte.h"
 #include "platform/PartagePages.h"
 #include "platform/Services.h"
+#include "publication/AvisPages.h"
 #include "publication/Publication.h"
 #include "sharing/ChoixAdresse.h"
 #include "sharing/RaccourciAuMilieu.h"
@@ -73,6 +74,27 @@ void Form30::Load() {
                      RaccourciAuMilieu(NomUtf8(DossierPublication(m_.NomTournoi)), place, largeur) + ApresDossier;
     Text1.SetText(std::to_string(m_.PortPartage));
     MontrerPartage();
+    MontrerEtatPages();
+}
+
+void Form30::MontrerEtatPages() {
+    const float E = m_.EchelleVerticale;
+    // Below "Retour", clear of everything above, within the window's width.
+    const float gauche = 1500 * E;
+    Label5.Left = gauche, Label5.Top = 8600 * E, Label5.Height = 700 * E;
+    Label5.Width = std::max(0.0f, ScaleWidth() - 150 * E - gauche);
+    PoliceArial(Label5, 11 * E, true, false);
+    Label5.ForeColor = Jaune;
+    Label5.SetBackColor(Fond);
+    Label5.Caption = " Les pages ne sont pas à jour : leur dernière écriture a échoué. Elles seront récrites"
+                     " au prochain enregistrement réussi. ";
+    Label5.Visible = m_.PagesEnRetard;
+}
+
+void Form30::PublierTout() {
+    static_cast<void>(
+        AvertirPublication(m_, Svc(), Publier(m_, std::nullopt, Svc().DateDuJour(), TexteHeure(Svc().Timer()))));
+    MontrerEtatPages();
 }
 
 void Form30::Disposer() {
@@ -139,7 +161,7 @@ void Form30::MontrerPartage() {
 void Form30::Command1_Click() {
     const fs::path index = DossierPublication(m_.NomTournoi) / NomPageIndex();
     std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(index, ec))) Publier(m_, std::nullopt, Svc().DateDuJour());
+    if (m_.PagesEnRetard || !fs::is_regular_file(fs::symlink_status(index, ec))) PublierTout();
     // The window goes on while the opener works; its outcome comes back later.
     Services& services = Svc();
     const std::string page = NomUtf8(index);
@@ -172,7 +194,7 @@ void Form30::Command2_Click() {
     }
     m_.PortPartage = static_cast<int>(port);
     // The folder is made whole before anything is served from it.
-    Publier(m_, std::nullopt, Svc().DateDuJour());
+    PublierTout();
     Svc().Partager(NomUtf8(DossierPublication(m_.NomTournoi)), m_.PortPartage, AdresseChoisie());
     MontrerPartage();
 }

@@ -31,10 +31,15 @@ public:
     CommandButton Command3{*this, "Command3"};
     Label Label4{*this, "Label4"};
     ListBox List1{*this, "List1"};
+    // Shown while the pages lack a change: their last rewrite failed.
+    Label Label5{*this, "Label5"};
 
 private:
     void Disposer();
     void MontrerPartage();
+    void MontrerEtatPages();
+    // Rewrites every page, then tells and shows its outcome.
+    void PublierTout();
     void Command1_Click();
     void Command2_Click();
     void List1_Click();

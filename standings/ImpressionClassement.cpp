@@ -4,7 +4,6 @@
 
 #include "common/Dossiers.h"
 #include "common/Texte.h"
-#include "tournament/Absences.h"
 #include "sheets/Impression.h"
 #include "standings/GrilleClassement.h"
 #include "tournament/TextesClassement.h"
@@ -123,27 +122,21 @@ void ImprimerListe(const ModulePartage& m, const SerieClassee& se, const MSFlexG
     p.Tab(120), p.Print(g.TextMatrix(0, ColonneDepartage(se.n)));
     p.Print();
 
-    // The fictitious player's name is "XXX " on the printed line only: the
-    // player table is never given a name that is no player's.
-    const int fictif = m.JoueurFictif != 0 ? m.NombreJoueursSuisse + m.JoueurFictif : -1;
-    for (int k = 1; k <= std::min(se.n, 35); ++k) {
-        const std::string nom = NomCoupe(g.TextMatrix(k, 2), 20);
-        LigneListe(m, se, g, p, k, nom);
-    }
+    // Every rank's name is the grid's, its mark included (the fictitious
+    // player's "  XXX " too); from the second page on, without the blanks the
+    // grid puts before it.
+    const auto nom = [&](int k) {
+        const std::string texte = g.TextMatrix(k, 2);
+        return NomCoupe(k <= 35 ? texte : SansBlancsGauche(texte), 20);
+    };
+    for (int k = 1; k <= std::min(se.n, 35); ++k) LigneListe(m, se, g, p, k, nom(k));
     if (se.n < 36) return;
     p.NewPage();
     p.SetOrientation(OrientationPaysage);
     // No title stands beside the logo on this page: the ranks begin below it,
     // or the logo would hide the first ones.
     p.CurrentY = std::max(p.CurrentY, Logo(p));
-    for (int k = 36; k <= se.n; ++k) {
-        const int joueur = m.OrdreClassement[Ix(k)];
-        const int item = 3 * (joueur + m.DecalageSuisse) - 2;
-        std::string nom = joueur == fictif ? "XXX " : (item >= 1 && item <= 1000 ? m.TableJoueurs[Ix(item)].EnTexte() : "");
-        if (joueur != fictif && RondeAbandon(m.Absences, se.serie, joueur) != 0) nom += MarqueAbandon;
-        nom = NomCoupe(nom, 20);
-        LigneListe(m, se, g, p, k, nom);
-    }
+    for (int k = 36; k <= se.n; ++k) LigneListe(m, se, g, p, k, nom(k));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "swiss/ImpressionAppariements.h"
 #include "swiss/PreClassement.h"
 #include "swiss/PublicationSuisse.h"
+#include "publication/AvisPages.h"
+#include "publication/Publication.h"
 #include "swiss/SaisieSuisse.h"
 #include "swiss/Verifications.h"
 #include "tournament/Absences.h"
@@ -163,7 +165,7 @@ void Form20::Load() {
     ImprimerTitres();
     PreClasser_();
     // The round shown is the round published, from its first showing on.
-    if (!grilleRefusee_) PublierAvecGrille(m_, MSFlexGrid1, Svc().DateDuJour());
+    if (!grilleRefusee_) AvertirPublication(m_, Svc(), PublierAvecGrille(m_, MSFlexGrid1, Svc().DateDuJour(), TexteHeure(Svc().Timer())));
 }
 
 void Form20::Disposer() {
@@ -433,8 +435,11 @@ bool Form20::Enregistrer(Occasion occasion) {
                      Msg::OKOnly + Msg::Critical);
     else if (dire && issue == IssueEnregistrementSuisse::Enregistre && !document)
         SignalerDocument();
-    if (issue != IssueEnregistrementSuisse::Enregistre) return false;
-    PublierSerieSuisse(donnees, m_, MSFlexGrid1, Svc().DateDuJour());
+    if (issue != IssueEnregistrementSuisse::Enregistre) {
+        m_.PagesEnRetard = true;
+        return false;
+    }
+    AvertirPublication(m_, Svc(), PublierSerieSuisse(donnees, m_, MSFlexGrid1, Svc().DateDuJour(), TexteHeure(Svc().Timer())));
     return absences;
 }
 

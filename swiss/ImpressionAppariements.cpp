@@ -47,6 +47,17 @@ std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid
     return tables;
 }
 
+std::vector<SansPartieRonde> SansPartieDeLaRonde(const ModulePartage& m, const MSFlexGrid& g, int r) {
+    std::vector<SansPartieRonde> joueurs;
+    const int colonne = ColonneAdversaire(r);
+    for (int k = 1; r >= 1 && k <= m.NombreJoueursSuisse && k <= 50; ++k) {
+        const std::string c = g.TextMatrix(k, colonne);
+        if (!SansPartieGrille(c) || c == MarqueHorsJeu) continue;
+        joueurs.push_back({k, SansBlancs(c) + (c == MarqueExempt ? " (gagne)" : " (perd par forfait)")});
+    }
+    return joueurs;
+}
+
 void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) {
     const int n = m.NombreJoueursSuisse;
     if (const int derniere = DerniereRondeAppariee(m, g); derniere > 0) m.RondeCourante = derniere;
@@ -95,7 +106,6 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
         const int rq = q >= 1 && q <= 50 ? rangs[static_cast<std::size_t>(q)] : 0;
         return g.TextMatrix(q, 1) + " (" + std::to_string(rq) + ")";
     };
-    const int colonne = ColonneAdversaire(r);
     for (const TableRonde& t : TablesDeLaRonde(m, g, r, rangs)) {
         p.Print();
         p.Tab(5);
@@ -106,14 +116,12 @@ void ImprimerAppariements(ModulePartage& m, const MSFlexGrid& g, Services& svc) 
         p.Print(t.noirs > 0 ? etiquette(t.noirs) : "");
     }
     bool entete = false;
-    for (int k = 1; r >= 1 && k <= n && k <= 50; ++k) {
-        const std::string c = g.TextMatrix(k, colonne);
-        if (!SansPartieGrille(c) || c == MarqueHorsJeu) continue;
+    for (const SansPartieRonde& j : SansPartieDeLaRonde(m, g, r)) {
         if (!entete) p.Print();
         entete = true;
         p.Print();
         p.Tab(10);
-        p.Print(etiquette(k) + " : " + SansBlancs(c) + (c == MarqueExempt ? " (gagne)" : " (perd par forfait)"));
+        p.Print(etiquette(j.joueur) + " : " + j.issue);
     }
     // A failure is told to the organiser; nothing else depends on it.
     static_cast<void>(TerminerImpression(svc));

@@ -1,6 +1,7 @@
 #pragma once
 // The printed pairings of the current Swiss round: the tables in the order of
 // the pre-ranking, the leader's game on table 1.
+#include <string>
 #include <vector>
 
 #include "common/Module.h"
@@ -19,6 +20,15 @@ struct TableRonde {
 // his cell; without `rang`, the ranks before round r.
 std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& grille, int r, const std::vector<int>& rang);
 std::vector<TableRonde> TablesDeLaRonde(const ModulePartage& m, const MSFlexGrid& grille, int r);
+
+// The players of round r at no table (exempt, absent, withdrawn), in their
+// order, with what the round gives them: "Exempt (gagne)", "Absent (perd par
+// forfait)", "Abandon (perd par forfait)". The fictitious player left out is not among them.
+struct SansPartieRonde {
+    int joueur = 0;
+    std::string issue;
+};
+std::vector<SansPartieRonde> SansPartieDeLaRonde(const ModulePartage& m, const MSFlexGrid& grille, int r);
 
 // Sets RondeCourante to the last round in which player 1 has an opponent, and
 // prints that round.

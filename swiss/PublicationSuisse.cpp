@@ -31,13 +31,16 @@ RondeSuissePubliee RondeSuisseAPublier(const ModulePartage& m, const MSFlexGrid&
         }
         ronde.tables.push_back(std::move(table));
     }
+    for (const SansPartieRonde& j : SansPartieDeLaRonde(m, g, ronde.ronde))
+        ronde.sansPartie.push_back({j.joueur, SansBlancs(g.TextMatrix(j.joueur, 1)), rang(j.joueur), j.issue});
     return ronde;
 }
 
-bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
-    return Publier(m, RondeSuisseAPublier(m, g), date);
+bool PublierAvecGrille(ModulePartage& m, const MSFlexGrid& g, const std::string& date, const std::string& heure) {
+    return Publier(m, RondeSuisseAPublier(m, g), date, heure);
 }
 
-bool PublierSerieSuisse(const DossierOuvert& donnees, ModulePartage& m, const MSFlexGrid& g, const std::string& date) {
-    return PublierSerie(OuvrirPublication(donnees), m, m.SerieSuisse, RondeSuisseAPublier(m, g), date);
+bool PublierSerieSuisse(const DossierOuvert& donnees, ModulePartage& m, const MSFlexGrid& g, const std::string& date,
+                        const std::string& heure) {
+    return PublierSerie(OuvrirPublication(donnees), m, m.SerieSuisse, RondeSuisseAPublier(m, g), date, heure);
 }

@@ -149,6 +149,7 @@ BilanAbsences ChargerAbsences(ModulePartage& m, const GrilleDesAbsences* grille)
     b.autresSeries = std::max(m.NombreSeries, m.SerieSuisse) > (m.SerieSuisse > 0 ? 1 : 0);
     m.Absences = b.controle.retenues;
     m.Absences.insert(m.Absences.end(), b.controle.reconstruites.begin(), b.controle.reconstruites.end());
+    m.AbsencesLues = true;
     if (!b.Endommage() && b.controle.reconstruites.empty()) return b;
     const DossierOuvert donnees = OuvrirDonnees(m.NomTournoi);
     if (b.Endommage()) {

@@ -57,7 +57,7 @@ struct BilanAbsences {
 };
 
 // Reads "Absences" into m.Absences (the records that hold, then the grid's
-// marks that they lacked). A damaged file, or one with a record refused, is
+// marks that they lacked), and sets m.AbsencesLues. A damaged file, or one with a record refused, is
 // renamed aside (see MettreDeCoteAbsences) and the records kept are written
 // anew; when it cannot be renamed it stays in place and m.AbsencesIntouchables
 // forbids replacing it. With nothing refused nor rebuilt, nothing is written.

@@ -146,6 +146,19 @@ bool ViderDonnees(ModulePartage& m) {
             aSupprimer.push_back(it->path());
         }
         if (ec) tout = false;
+        // The pages of the old composition, never served again; the organiser's
+        // own files beside them stay. A link in the folder's place is left alone.
+        const fs::path publication = donnees / NomDossierPublication;
+        std::error_code ecPages;
+        if (fs::symlink_status(publication, ecPages).type() == fs::file_type::directory) {
+            fs::directory_iterator page(publication, ecPages);
+            for (; !ecPages && page != fin; page.increment(ecPages)) {
+                std::error_code ecGenre;
+                if (page->symlink_status(ecGenre).type() == fs::file_type::directory) continue;
+                if (EstPageDuProgramme(NomUtf8(page->path().filename()))) aSupprimer.push_back(page->path());
+            }
+            if (ecPages) tout = false;
+        }
     }
     // The fictitious player belongs to the composition of a single series;
     // a file of that name that is no player record is not ours.
@@ -163,6 +176,8 @@ bool ViderDonnees(ModulePartage& m) {
         std::error_code ecSuppr;
         if (!fs::remove(p, ecSuppr) || ecSuppr) tout = false;
     }
+    // Emptied with their files, the tables hold the tournament's state.
+    m.ResultatsLus = m.AbsencesLues = tout;
     return tout;
 }
 
@@ -206,6 +221,8 @@ void OuvrirTournoiEnMemoire(ModulePartage& m) {
     m.ResultatsNonEnregistres = false;
     m.Absences.clear();
     m.AbsencesIntouchables = false;
+    // Emptied, not read: no page is made from them until their files are read.
+    m.ResultatsLus = m.AbsencesLues = false;
     m.TournoiEnMemoire = m.NomTournoi;
 }
 

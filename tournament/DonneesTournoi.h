@@ -61,7 +61,8 @@ void ViderTableComposition(ModulePartage& m);
 // Throws away the composition and the results: deletes the program's files of "Données"
 // (the folder stays, and so do the tournament's series names "NomDesSéries"
 // and "NomsSériesPerso"; a link in its place is removed, never followed), the
-// fictitious player's file "XXX", and the results in memory. "Mémoires" is
+// program's pages of its "Publication", the fictitious player's file "XXX",
+// and the results and marks in memory. "Mémoires" is
 // deleted last, and kept when anything else could not be. True when nothing
 // was left undeleted.
 [[nodiscard]] bool ViderDonnees(ModulePartage& m);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kNoms[] = {
     "Mémoires", "Résultats", "Constitution", "NombredeRondes", "Grille", "NuméroJoueurs", "NomDesSéries",
     "NomsSériesPerso", "CONSTITUTION des SERIES.Doc", "LISTE des INSCRITS.Doc", "CLASSEMENTS.xlsx",
-    "AFFICHAGE_des_RONDES.xlsx", "Absences",
+    "AFFICHAGE_des_RONDES.xlsx", "Absences", "Adresse des pages.bmp",
 };
 
 // The printed sheets kept as files, and those that end in a number.
@@ -67,4 +67,17 @@ bool EstFichierDuProgramme(std::string_view nomFichier) {
     if (RetirerDebut(reste, Minuscules("RESULTATS de la Série")) && RetirerFin(reste, ".doc") && Chiffres(reste))
         return true;
     return EstFeuilleImprimee(nom);
+}
+
+bool EstPageDeSerie(std::string_view nom) {
+    if (!RetirerDebut(nom, "serie")) return false;
+    std::size_t chiffres = 0;
+    while (chiffres < nom.size() && nom[chiffres] >= '0' && nom[chiffres] <= '9') ++chiffres;
+    if (!Chiffres(nom.substr(0, chiffres))) return false;
+    nom.remove_prefix(chiffres);
+    return nom == "-rondes.html" || nom == "-classement.html" || nom == "-appariements.html";
+}
+
+bool EstPageDuProgramme(std::string_view nom) {
+    return nom == "index.html" || EstPageDeSerie(nom) || EstNomTemporaire(nom);
 }

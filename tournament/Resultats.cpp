@@ -70,9 +70,13 @@ LectureResultats LireResultats(ModulePartage& m) {
     if (m.ResultatsNonEnregistres) return LectureResultats::EnMemoire;
     const fs::path fichier = Fichier(m);
     std::error_code ec;
-    if (!fs::exists(fichier, ec) && !ec) return LectureResultats::Absent;
+    if (!fs::exists(fichier, ec) && !ec) {
+        m.ResultatsLus = true;
+        return LectureResultats::Absent;
+    }
     auto valeurs = LireValeurs(fichier);
     if (!valeurs) return LectureResultats::Illisible;
+    m.ResultatsLus = true;
     std::size_t k = 0;
     for (auto& serie : m.TableResultats)
         for (auto& joueur : serie)
@@ -104,5 +108,7 @@ EcritureResultats EnregistrerResultats(ModulePartage& m, const DossierOuvert& do
     else if (Ecrire(m, donnees, fichier))
         issue = EcritureResultats::Ecrit;
     m.ResultatsNonEnregistres = issue != EcritureResultats::Ecrit;
+    // What the file holds now is the table.
+    if (issue == EcritureResultats::Ecrit) m.ResultatsLus = true;
     return issue;
 }

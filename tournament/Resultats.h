@@ -28,7 +28,8 @@ enum class LectureResultats {
     Illisible,  // the file is there but cannot be read: the table is left as it was
     EnMemoire,  // not read: the table holds results the file lacks (ResultatsNonEnregistres)
 };
-// Reads "Résultats" into TableResultats without emptying it first.
+// Reads "Résultats" into TableResultats without emptying it first. But for
+// Illisible, the table then holds the tournament's results (ResultatsLus).
 LectureResultats LireResultats(ModulePartage& m);
 // The same after emptying every item (the single series' display); with
 // results the file lacks, neither happens.
@@ -42,7 +43,7 @@ enum class [[nodiscard]] EcritureResultats {
 // Rewrites "Résultats" whole from TableResultats (temporary file, then a
 // rename). When the file there cannot be read, it may hold results that are
 // not in memory: `accepterEcrasement` is asked first, and false keeps it.
-// Sets ResultatsNonEnregistres unless the file was written.
+// Sets ResultatsNonEnregistres unless the file was written, ResultatsLus when it was.
 EcritureResultats EnregistrerResultats(ModulePartage& m, const std::function<bool()>& accepterEcrasement);
 // The same in the tournament's "Données" already open.
 EcritureResultats EnregistrerResultats(ModulePartage& m, const DossierOuvert& donnees,

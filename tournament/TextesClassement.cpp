@@ -55,8 +55,11 @@ std::string TexteNomJoueur(const ModulePartage& m, const SerieClassee& se, int p
 std::string NomCoupe(const std::string& nom, std::size_t largeur) {
     const std::size_t marque = NombreCaracteres(MarqueAbandon), n = NombreCaracteres(nom);
     if (n <= largeur) return nom;
-    if (largeur > marque && n > marque && Droite(nom, marque) == MarqueAbandon)
-        return Gauche(nom, largeur - marque) + MarqueAbandon;
+    // The short mark in place of the long one, so that the name keeps its
+    // first name: two players of one surname stay apart.
+    const std::size_t courte = NombreCaracteres(MarqueAbandonCourte);
+    if (largeur > courte && n > marque && Droite(nom, marque) == MarqueAbandon)
+        return Gauche(Gauche(nom, n - marque), largeur - courte) + MarqueAbandonCourte;
     return Gauche(nom, largeur);
 }
 

@@ -26,10 +26,12 @@ std::string TexteValeur(double valeur);
 
 // Column 1: "  " and the number.
 std::string TexteNumeroJoueur(int p);
-// The mark after the name of a withdrawn player.
+// The mark after the name of a withdrawn player, and its short form where
+// the name and the mark are wider than the column.
 inline constexpr const char* MarqueAbandon = " (abandon)";
-// A name cut to `largeur` characters, as the print and the export cut it,
-// keeping the withdrawal mark whole at its end.
+inline constexpr const char* MarqueAbandonCourte = " (ab.)";
+// A name cut to `largeur` characters, as the print and the export cut it; a
+// withdrawn player's mark then becomes the short one, kept whole at its end.
 std::string NomCoupe(const std::string& nom, std::size_t largeur);
 // Column 2: "  " and the name of the series' table of names, with the mark
 // of a withdrawn player.

@@ -97,6 +97,7 @@ TEST_F(NavigateurTest, PagesRenduesAuxLargeursDuTelephoneEtDuBureau) {
 
     // Two series of 4 and a Swiss series of 6 in its first round.
     Tournoi(2, 4, 6);
+    m.ResultatsLus = m.AbsencesLues = true;
     fs::create_directories(DossierTournoi(m.NomTournoi));
     m.NomsJoueurs[1][2] = "<script>alert(1)</script>";
     for (int s = 1; s <= 2; ++s) {
@@ -116,7 +117,7 @@ TEST_F(NavigateurTest, PagesRenduesAuxLargeursDuTelephoneEtDuBureau) {
     }
     ApparierPremiereRonde(grille, 6, 0, false, 1);
     m.SerieCourante = 1;
-    ASSERT_TRUE(PublierAvecGrille(m, grille, "14/02/2011"));
+    ASSERT_TRUE(PublierAvecGrille(m, grille, "14/02/2011", "10:00"));
 
     const fs::path dossier = DossierPublication(m.NomTournoi);
     const fs::path rendus = fs::path(BREVALO_RENDER_DIR) / "publication";
@@ -158,4 +159,54 @@ TEST_F(NavigateurTest, PagesRenduesAuxLargeursDuTelephoneEtDuBureau) {
             Executer(chromium, profil, taille + " --screenshot=" + Guillemets(image.string()), dossier / page.fichier);
             EXPECT_TRUE(fs::exists(image));
         }
+}
+
+// The pairings page lists, after the tables, the players at no table in the
+// round as the printed pairings do: an exempt, an absent and a withdrawn one.
+TEST_F(NavigateurTest, AppariementsAvecExemptAbsentEtAbandon) {
+    const std::string chromium = Chromium();
+    ASSERT_FALSE(chromium.empty()) << "no chromium on the PATH (scripts/install-deps.sh installs it)";
+
+    SuisseSeule(7);
+    m.ResultatsLus = m.AbsencesLues = true;
+    fs::create_directories(DossierTournoi(m.NomTournoi));
+    m.JoueurFictif = 1;
+    m.NombreColonnesGrille = 2 * 5 + 6;
+    m.NombreLignesGrille = 8 + 1;
+    MSFlexGrid grille(*hote, "MSFlexGrid1");
+    grille.SetRows(m.NombreLignesGrille);
+    grille.SetCols(m.NombreColonnesGrille);
+    const char* const noms[] = {"", "ROBERT Zoé", "ROBERT Alain", "MARTIN Léa", "DUBOIS Paul", "PETIT Jean", "DURAND Anne",
+                                "LEROY Marc", "  XXX "};
+    const std::string adversaires[] = {"", TexteAdversaire(2, "-B"), TexteAdversaire(1, "-N"), TexteAdversaire(4, "-N"),
+                                       TexteAdversaire(3, "-B"), MarqueExempt, MarqueAbsent, MarqueAbandon, MarqueHorsJeu};
+    for (int p = 1; p <= 8; ++p) {
+        grille.SetTextMatrix(p, 1, noms[p]);
+        grille.SetTextMatrix(p, ColonneAdversaire(1), adversaires[p]);
+        m.RangSuisse[static_cast<std::size_t>(p)] = p;
+    }
+    grille.SetTextMatrix(1, ColonneResultat(1), "2");
+    grille.SetTextMatrix(2, ColonneResultat(1), "0");
+    ASSERT_TRUE(PublierAvecGrille(m, grille, "14/02/2011", "10:00"));
+
+    const fs::path page = DossierPublication(m.NomTournoi) / NomPageAppariements(1);
+    const fs::path rendus = fs::path(BREVALO_RENDER_DIR) / "publication";
+    fs::create_directories(rendus);
+    const fs::path profil = page.parent_path().parent_path().parent_path().parent_path() / "profil-chromium";
+    for (int largeur : {360, 1280}) {
+        SCOPED_TRACE(largeur);
+        const std::string taille = "--window-size=" + std::to_string(largeur) + ",900";
+        const std::string dom = Executer(chromium, profil, taille + " --dump-dom", page);
+        ASSERT_FALSE(dom.empty());
+        // Written by hand: the leader's table first, White by his cell's colour.
+        EXPECT_TRUE(DansLOrdre(dom, {"Appariements de la ronde 1", "1", "1. ROBERT Zoé (1)", "2 – 0", "2. ROBERT Alain (2)",
+                                     "2", "4. DUBOIS Paul (4)", "3. MARTIN Léa (3)", "Sans partie à cette ronde",
+                                     "5. PETIT Jean (5) : Exempt (gagne)", "6. DURAND Anne (6) : Absent (perd par forfait)",
+                                     "7. LEROY Marc (7) : Abandon (perd par forfait)"}));
+        EXPECT_EQ(dom.find("XXX"), std::string::npos);
+        const fs::path image = rendus / ("appariements-sans-partie-" + std::to_string(largeur) + ".png");
+        fs::remove(image);
+        Executer(chromium, profil, taille + " --screenshot=" + Guillemets(image.string()), page);
+        EXPECT_TRUE(fs::exists(image));
+    }
 }

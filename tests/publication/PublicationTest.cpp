@@ -12,6 +12,7 @@
 #include "publication/Publication.h"
 #include "standings/Classement.h"
 #include "standings/GrilleClassement.h"
+#include "support/PagesPubliees.h"
 #include "tournament/Berger.h"
 
 namespace {
@@ -23,6 +24,7 @@ public:
     // Two series of 4 and a Swiss series of 5, some games played in each.
     void TournoiJoue() {
         Tournoi(2, 4, 5);
+        m.ResultatsLus = m.AbsencesLues = true;
         fs::create_directories(DossierTournoi(m.NomTournoi));
         for (int s = 1; s <= 3; ++s) {
             m.SerieCourante = s;
@@ -40,6 +42,22 @@ public:
         if (s == m.SerieSuisse) m.DecalageSuisse = (s - 1) * m.TailleSerie;
         m.FormeAppelante = s == m.SerieSuisse ? 20 : 3;
         return Ouvrir();
+    }
+    // The standings page holds the window's rows in its order: number, name,
+    // total and tie-break.
+    static void ExpectCommeLaFenetre(const std::string& page, const MSFlexGrid& g) {
+        const int n = g.Rows() - 1;
+        const std::vector<std::vector<std::string>> lignes = LignesDesTableaux(page);
+        ASSERT_EQ(static_cast<int>(lignes.size()), n);
+        for (int r = 1; r <= n; ++r) {
+            const std::vector<std::string>& l = lignes[static_cast<std::size_t>(r - 1)];
+            ASSERT_EQ(l.size(), 6u) << r;
+            const auto cellule = [&](int c) { return EchapperHtml(SansBlancs(g.TextMatrix(r, c))); };
+            EXPECT_EQ(l[1], cellule(1)) << r;
+            EXPECT_TRUE(l[2].starts_with(cellule(2))) << r << " " << l[2];
+            EXPECT_EQ(l[4], cellule(ColonneTotal(n))) << r;
+            EXPECT_EQ(l[5], cellule(ColonneDepartage(n))) << r;
+        }
     }
 };
 
@@ -118,8 +136,8 @@ TEST_F(PublicationTest, NomsEtClubsEchappes) {
     }
     m.TableJoueurs[1] = Valeur::DeTexte("<script>");
     m.TableJoueurs[3 * 9 - 1] = Valeur::DeTexte("A&B");
-    RondeSuissePubliee ronde{1, {{1, 1, 2, "<script>", "B", 1, 2, "", ""}}};
-    for (const PagePubliee& p : ComposerPages(m, ronde, "14/02/2011")) {
+    RondeSuissePubliee ronde{1, {{1, 1, 2, "<script>", "B", 1, 2, "", ""}}, {}};
+    for (const PagePubliee& p : ComposerPages(m, ronde, "14/02/2011", "10:00")) {
         EXPECT_EQ(p.contenu.find("<script"), std::string::npos) << p.fichier;
         EXPECT_EQ(p.contenu.find("<img"), std::string::npos) << p.fichier;
         EXPECT_EQ(p.contenu.find("<b>"), std::string::npos) << p.fichier;
@@ -131,15 +149,15 @@ TEST_F(PublicationTest, NomsEtClubsEchappes) {
 TEST_F(PublicationTest, EcritureDansLeDossier) {
     TournoiJoue();
     const fs::path d = DossierPublication(m.NomTournoi);
-    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011"));
+    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
     for (const char* f : {"index.html", "serie1-rondes.html", "serie2-rondes.html", "serie1-classement.html",
                           "serie3-classement.html", "serie3-appariements.html"})
         EXPECT_TRUE(fs::is_regular_file(d / f)) << f;
     EXPECT_NE(Lire(d / "serie3-appariements.html").find("pas encore faits"), std::string::npos);
 
     // The Swiss window's round stays when another window saves.
-    ASSERT_TRUE(Publier(m, RondeSuissePubliee{2, {{1, 3, 1, "Joueur 11", "Joueur 9", 1, 2, "", ""}}}, "15/02/2011"));
-    ASSERT_TRUE(Publier(m, std::nullopt, "15/02/2011"));
+    ASSERT_TRUE(Publier(m, RondeSuissePubliee{2, {{1, 3, 1, "Joueur 11", "Joueur 9", 1, 2, "", ""}}, {}}, "15/02/2011", "10:00"));
+    ASSERT_TRUE(Publier(m, std::nullopt, "15/02/2011", "10:00"));
     EXPECT_NE(Lire(d / "serie3-appariements.html").find("Joueur 11"), std::string::npos);
 
     // A link planted in the folder is never written through; the other pages are.
@@ -147,7 +165,7 @@ TEST_F(PublicationTest, EcritureDansLeDossier) {
     { std::ofstream(dehors) << "garde"; }
     fs::remove(d / "index.html");
     fs::create_symlink(dehors, d / "index.html");
-    EXPECT_FALSE(Publier(m, std::nullopt, "16/02/2011"));
+    EXPECT_FALSE(Publier(m, std::nullopt, "16/02/2011", "10:00"));
     EXPECT_EQ(Lire(dehors), "garde");
     EXPECT_NE(Lire(d / "serie1-classement.html").find("16/02/2011"), std::string::npos);
     fs::remove(d / "index.html");
@@ -155,7 +173,7 @@ TEST_F(PublicationTest, EcritureDansLeDossier) {
     // A tournament of fewer series leaves no page of the others.
     m.NombreSeries = 2;
     m.SerieSuisse = 0;
-    ASSERT_TRUE(Publier(m, std::nullopt, "16/02/2011"));
+    ASSERT_TRUE(Publier(m, std::nullopt, "16/02/2011", "10:00"));
     EXPECT_FALSE(fs::exists(d / "serie3-classement.html"));
     EXPECT_FALSE(fs::exists(d / "serie3-appariements.html"));
     EXPECT_EQ(Lire(d / "index.html").find("serie3"), std::string::npos);
@@ -167,7 +185,7 @@ TEST_F(PublicationTest, DossierPublicationQuiEstUnLien) {
     fs::create_directories(ailleurs);
     fs::create_directories(DossierDonnees(m.NomTournoi));
     fs::create_directory_symlink(ailleurs, DossierPublication(m.NomTournoi));
-    EXPECT_FALSE(Publier(m, std::nullopt, "14/02/2011"));
+    EXPECT_FALSE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
     EXPECT_TRUE(fs::is_empty(ailleurs));
 }
 
@@ -177,19 +195,46 @@ TEST_F(PublicationTest, DossierPublicationQuiEstUnLien) {
 TEST_F(PublicationTest, PagesDUneSeuleSerie) {
     TournoiJoue();
     const fs::path d = DossierPublication(m.NomTournoi);
-    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011"));
+    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
     ASSERT_TRUE(EcrireFichierEntier(d / "serie1-classement.html", "ancienne"));
     m.SerieCourante = 3;
     Partie(1, 3, "2", "0");
-    const RondeSuissePubliee ronde{2, {{1, 1, 3, "Joueur 9", "Joueur 11", 1, 2, "2", "0"}}};
-    ASSERT_TRUE(PublierSerie(m, 3, ronde, "14/02/2011"));
+    const RondeSuissePubliee ronde{2, {{1, 1, 3, "Joueur 9", "Joueur 11", 1, 2, "2", "0"}}, {}};
+    ASSERT_TRUE(PublierSerie(m, 3, ronde, "14/02/2011", "10:05"));
     EXPECT_EQ(Lire(d / "serie1-classement.html"), "ancienne");
-    const std::vector<PagePubliee> pages = ComposerPagesSerie(m, SeriesPubliees(m)[2], ronde, "14/02/2011");
-    ASSERT_EQ(pages.size(), 2u);
-    for (const PagePubliee& p : pages) EXPECT_EQ(Lire(d / p.fichier), p.contenu) << p.fichier;
-    EXPECT_NE(Lire(d / "serie3-appariements.html").find("<td class=\"res\">2 – 0</td>"), std::string::npos);
+    // The index alone is written again for its time.
+    EXPECT_NE(Lire(d / "index.html").find("Mis à jour le 14/02/2011<span class=\"heure\"> à 10:05</span>"),
+              std::string::npos);
+    const std::vector<std::vector<std::string>> tables = LignesDesTableaux(Lire(d / "serie3-appariements.html"));
+    EXPECT_EQ(tables, (std::vector<std::vector<std::string>>{{"1", "1. Joueur 9 (1)", "2 – 0", "3. Joueur 11 (2)"}}));
+    const std::string classement = Lire(d / "serie3-classement.html");
+    const MSFlexGrid& g = OuvrirSerie(3).MSFlexGrid1;
+    ExpectCommeLaFenetre(classement, g);
+    EXPECT_EQ(LigneDuJoueur(classement, 1).at(4), "4");  // 2 + 2 by hand
 
-    ASSERT_TRUE(PublierSerie(m, 3, ronde, "15/02/2011"));
+    ASSERT_TRUE(PublierSerie(m, 3, ronde, "15/02/2011", "10:00"));
     EXPECT_NE(Lire(d / "serie1-classement.html").find("15/02/2011"), std::string::npos);
     EXPECT_NE(Lire(d / "serie3-appariements.html").find("Joueur 11"), std::string::npos);
+}
+
+// No page is made from a module whose results or marks were not read: the
+// pages of a tournament just opened would show it without them.
+TEST_F(PublicationTest, RienQueDeLEtatComplet) {
+    TournoiJoue();
+    for (const auto& [resultats, absences] : {std::pair{false, true}, std::pair{true, false}}) {
+        m.ResultatsLus = resultats;
+        m.AbsencesLues = absences;
+        EXPECT_FALSE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
+        EXPECT_FALSE(PublierSerie(m, 1, std::nullopt, "14/02/2011", "10:00"));
+        EXPECT_FALSE(fs::exists(DossierPublication(m.NomTournoi) / "index.html"));
+    }
+    // The first failure is told, the next ones not, until a rewrite succeeds.
+    EXPECT_FALSE(IssuePublication(m, false).empty());
+    EXPECT_TRUE(m.PagesEnRetard);
+    EXPECT_TRUE(IssuePublication(m, false).empty());
+    EXPECT_TRUE(IssuePublication(m, true).empty());
+    EXPECT_FALSE(m.PagesEnRetard);
+    EXPECT_FALSE(IssuePublication(m, false).empty());
+    EXPECT_EQ(TexteHeure(0), "00:00");
+    EXPECT_EQ(TexteHeure(15 * 3600 + 42 * 60 + 59.5), "15:42");
 }

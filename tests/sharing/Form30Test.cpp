@@ -22,6 +22,8 @@ public:
         m.EchelleVerticale = 1;
         m.EchelleHorizontale = 1;
         m.NomTournoi = "Open";
+        // Opened from the round table or the Swiss window, which read them.
+        m.ResultatsLus = m.AbsencesLues = true;
         fs::create_directories(DossierTournoi(m.NomTournoi));
         m.FormeAppelante = 20;
         app.Recharger(Form30::CodeFenetre);

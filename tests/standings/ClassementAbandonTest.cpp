@@ -62,8 +62,8 @@ TEST_F(ClassementAbandon, MarqueEtPointsDansLaFenetreLImpressionEtLExport) {
     for (const auto& page : services.imprimante->documents.back().pages)
         for (const ArticlePage& a : page.articles)
             imprime += a.texte + "|";
-    // The name is cut to its column, the mark kept whole.
-    EXPECT_NE(imprime.find("|  3|  Joueur  (abandon)|"), std::string::npos) << imprime;
+    // Too wide for its column with the mark: the short mark, the name whole.
+    EXPECT_NE(imprime.find("|  3|  Joueur 3 (ab.)|"), std::string::npos) << imprime;
     EXPECT_EQ(imprime.find("|  5|  Joueur 5 (abandon)|"), std::string::npos);
 
     Cliquer(f.Command7);

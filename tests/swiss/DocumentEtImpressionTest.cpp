@@ -89,13 +89,17 @@ TEST_F(SerieSuisseTest, UneEcritureImpossibleEstDite) {
     Preparer(4, 1);
     m.FormeAppelante = 2;
     svc.Repondre(Msg::OK);
+    svc.Repondre(Msg::OK);
     Form20* f = nullptr;
     {
         DisquePlein plein(10);
         f = Ouvrir();
     }
-    ASSERT_EQ(svc.boites.size(), 1u);
+    // The pages, written on the same full disk, are told too.
+    ASSERT_EQ(svc.boites.size(), 2u);
     EXPECT_NE(svc.boites[0].texte.find("La grille de la série suisse n'a pas pu être enregistrée"), std::string::npos);
+    EXPECT_NE(svc.boites[1].texte.find("Les pages web du tournoi n'ont pas pu être écrites"), std::string::npos);
+    svc.boites.erase(svc.boites.begin());
 
     // Told once while the results are typed, then again by the standings' save.
     std::filesystem::create_directory(Donnees("RESULTATS de la Série1.doc"));
