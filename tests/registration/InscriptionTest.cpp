@@ -406,10 +406,18 @@ TEST_F(Inscription, RetraitDansUnTournoiComposeDemande) {
               "ATTENTION ! \r\rLes séries sont déja constituées, Annuler une inscription \rva les modifier ! "
               "\r\rLes résultats déja enregistrés vont être effacés ! \r\r Confirmez vous l'effacement ? ");
 
+    // The pages of the composition name him; the organiser's poster does not.
+    const std::filesystem::path publication = Donnees() / "Publication";
+    std::filesystem::create_directories(publication);
+    for (const char* page : {"index.html", "serie1-rondes.html", "serie1-classement.html"})
+        ASSERT_TRUE(EcrireFichierEntier(publication / page, "<td>1. Albert</td>"));
+    ASSERT_TRUE(EcrireFichierEntier(publication / "affiche.html", "Bienvenue"));
     svc.Repondre(Msg::Yes);
     f.Command5.UtilisateurClique();
     EXPECT_FALSE(Existe(Tournoi() / "Albert"));
     EXPECT_FALSE(Existe(Donnees() / "Mémoires"));
+    for (const auto& page : std::filesystem::directory_iterator(publication))
+        EXPECT_EQ(LireFichierEntier(page.path()), "Bienvenue") << page.path();
     EXPECT_EQ(m.TableJoueurs[500].EnNombre(), 0);
     // No longer composed: the next registration asks nothing.
     const std::size_t boites = svc.boites.size();

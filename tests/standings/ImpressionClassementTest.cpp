@@ -236,3 +236,30 @@ TEST_F(ImpressionClassement, DepartageManuelImprimeDansLOrdreDuJury) {
     ASSERT_TRUE(un && deux);
     EXPECT_LT(deux->y, un->y);
 }
+
+// A withdrawn player keeps his mark on either page of the list, and two of one
+// surname stay apart: where name and mark are wider than the column, the mark
+// is shortened, not the first name.
+TEST_F(ImpressionClassement, AbandonMarqueSurLesDeuxPagesDeLaListe) {
+    SuisseSeule(40);
+    const auto nommer = [&](int p, const std::string& nom) {
+        m.NomsJoueurs[1][static_cast<std::size_t>(p)] = nom;
+        m.TableJoueurs[static_cast<std::size_t>(3 * p - 2)] = Valeur::DeTexte(nom);
+    };
+    nommer(1, "ROBERT Zoé");
+    nommer(2, "ROBERT Alain");
+    nommer(39, "ROBERT Léa");
+    nommer(40, "ROBERT Noémie");
+    using G = GenreAbsence;
+    m.Absences = {{G::Abandon, 1, 1, 2}, {G::Abandon, 1, 2, 2}, {G::Abandon, 1, 39, 2}, {G::Abandon, 1, 40, 2}};
+    Ouvrir();
+    ASSERT_LE(m.RangJoueur[2], 35);
+    ASSERT_GE(m.RangJoueur[39], 36);
+    const DocumentImprime& d = Imprimer();
+    ASSERT_EQ(d.pages.size(), 2u);
+    // Ranks below 10 take three blanks after the name.
+    EXPECT_TRUE(Article(d.pages[0], "  ROBERT Zoé (ab.)   "));
+    EXPECT_TRUE(Article(d.pages[0], "  ROBERT Alain (ab.)   "));
+    EXPECT_TRUE(Article(d.pages[1], "ROBERT Léa (abandon)"));
+    EXPECT_TRUE(Article(d.pages[1], "ROBERT Noémie (ab.)"));
+}

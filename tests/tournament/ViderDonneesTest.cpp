@@ -41,3 +41,36 @@ TEST(ViderDonnees, SeulsLesFichiersDuProgrammeSontEffaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pages written for the composition go with it (and the picture of their
+// address); the organiser's own files in "Publication" stay, and nothing is
+// followed out of the folder.
+TEST(ViderDonnees, LesPagesDuProgrammeSontEffacees) {
+    DossierTemporaire dossier;
+    auto m = std::make_unique<ModulePartage>();
+    m->NomTournoi = "Open";
+    const fs::path donnees = dossier.Tournois() / "Open" / "Données", publication = donnees / "Publication";
+    fs::create_directories(publication / "photos");
+    const char* effaces[] = {"index.html", "serie1-rondes.html", "serie12-classement.html", "serie3-appariements.html",
+                             ".index.html.tmp-Ab12Cd"};
+    const char* gardes[] = {"affiche.html", "serie-notes.html", "serie1-rondes.html.bak", "seriex-rondes.html",
+                            "photos/index.html"};
+    for (const char* nom : effaces) ASSERT_TRUE(EcrireFichierEntier(publication / nom, "x")) << nom;
+    for (const char* nom : gardes) ASSERT_TRUE(EcrireFichierEntier(publication / nom, "à moi")) << nom;
+    ASSERT_TRUE(EcrireFichierEntier(donnees / "Adresse des pages.bmp", "x"));
+    const fs::path dehors = dossier.Tournois() / "dehors.html";
+    ASSERT_TRUE(EcrireFichierEntier(dehors, "à moi"));
+    fs::create_symlink(dehors, publication / "serie2-rondes.html");
+
+    EXPECT_TRUE(ViderDonnees(*m));
+    EXPECT_TRUE(m->ResultatsLus && m->AbsencesLues);  // emptied with their files
+    for (const char* nom : effaces) EXPECT_FALSE(fs::exists(publication / nom)) << nom;
+    for (const char* nom : gardes) EXPECT_EQ(LireFichierEntier(publication / nom), "à moi") << nom;
+    EXPECT_FALSE(fs::exists(donnees / "Adresse des pages.bmp"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(publication / "serie2-rondes.html")));
+    EXPECT_EQ(LireFichierEntier(dehors), "à moi");
+}
+
+}  // namespace
