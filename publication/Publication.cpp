@@ -44,16 +44,27 @@ DossierOuvert OuvrirPublicationDuTournoi(const std::string& nomTournoi) {
 [[nodiscard]] bool PublierTout(const DossierOuvert& dossier, ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde,
                  const std::string& date, const std::string& heure) {
     std::optional<RondeSuissePubliee> r = ronde;
-    std::string pageSuisse;
+    std::string pageSuisse, classementSuisse;
     for (const SeriePubliee& s : SeriesPubliees(m))
-        if (s.genre == GenreSerie::Suisse) pageSuisse = NomPageAppariements(s.serie);
+        if (s.genre == GenreSerie::Suisse) {
+            pageSuisse = NomPageAppariements(s.serie);
+            classementSuisse = NomPageClassement(s.serie);
+        }
     // The folder listed once: a page that is not there is written without a
     // look, one that is there is compared first.
     const std::vector<std::string> presents = dossier.FichiersSimples();
     // A Swiss series whose window has not paired a round yet still gets its page.
     if (!r && !pageSuisse.empty() && !Parmi(presents, pageSuisse)) r = RondeSuissePubliee{};
+    // The Swiss standings' colour balances are the Swiss window's: until it
+    // has counted them in this run, the page it last wrote stays.
+    const bool gardeClassementSuisse = !classementSuisse.empty() && !m.EcartCouleurs[1].has_value() &&
+                                       Parmi(presents, classementSuisse);
 
-    const std::vector<PagePubliee> pages = ComposerPages(m, r, date, heure);
+    std::vector<PagePubliee> pages = ComposerPages(m, r, date, heure);
+    if (gardeClassementSuisse)
+        std::erase_if(pages, [&](const PagePubliee& p) { return p.fichier == classementSuisse; });
+    else
+        classementSuisse.clear();
     // The index, first of the pages, is written last: its time says that
     // every page it links to is as recent.
     const std::span<const PagePubliee> toutes(pages);
@@ -61,7 +72,7 @@ DossierOuvert OuvrirPublicationDuTournoi(const std::string& nomTournoi) {
     ecrit = ecrit && EcrirePages(dossier, toutes.first(1), presents);
     std::error_code ec;
     for (const std::string& nom : presents) {
-        if (!EstPageDeSerie(nom) || nom == pageSuisse) continue;
+        if (!EstPageDeSerie(nom) || nom == pageSuisse || nom == classementSuisse) continue;
         const bool gardee = std::any_of(pages.begin(), pages.end(), [&](const PagePubliee& p) { return p.fichier == nom; });
         if (!gardee) fs::remove(dossier.Chemin() / nom, ec);
     }

@@ -228,6 +228,20 @@ TEST_F(PublicationTest, RienQueDeLEtatComplet) {
         EXPECT_FALSE(PublierSerie(m, 1, std::nullopt, "14/02/2011", "10:00"));
         EXPECT_FALSE(fs::exists(DossierPublication(m.NomTournoi) / "index.html"));
     }
+    // The Swiss standings wait for the Swiss window's colour balances; those
+    // of the other series do not.
+    m.ResultatsLus = m.AbsencesLues = true;
+    const fs::path d = DossierPublication(m.NomTournoi);
+    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
+    for (const char* page : {"serie1-classement.html", "serie3-classement.html"})
+        ASSERT_TRUE(EcrireFichierEntier(d / page, "ancienne"));
+    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
+    EXPECT_EQ(Lire(d / "serie3-classement.html"), "ancienne");
+    EXPECT_NE(Lire(d / "serie1-classement.html"), "ancienne");
+    for (int p = 1; p <= 5; ++p) m.EcartCouleurs[static_cast<std::size_t>(p)] = 0;
+    ASSERT_TRUE(Publier(m, std::nullopt, "14/02/2011", "10:00"));
+    EXPECT_NE(Lire(d / "serie3-classement.html").find("Rondes jouées"), std::string::npos);
+
     // The first failure is told, the next ones not, until a rewrite succeeds.
     EXPECT_FALSE(IssuePublication(m, false).empty());
     EXPECT_TRUE(m.PagesEnRetard);
