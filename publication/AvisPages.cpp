@@ -2,8 +2,7 @@
 
 #include "publication/Publication.h"
 
-bool AvertirPublication(ModulePartage& m, Services& svc, bool ecrites) {
+void AvertirPublication(ModulePartage& m, Services& svc, bool ecrites) {
     if (const std::string avis = IssuePublication(m, ecrites); !avis.empty())
         m.Reponse = svc.MsgBox(avis, Msg::OKOnly | Msg::Exclamation);
-    return ecrites;
 }

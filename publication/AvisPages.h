@@ -5,5 +5,5 @@
 #include "platform/Services.h"
 
 // Keeps the outcome in the module (see IssuePublication) and shows the
-// warning when it is due. Returns `ecrites`.
-bool AvertirPublication(ModulePartage& m, Services& svc, bool ecrites);
+// warning when it is due.
+void AvertirPublication(ModulePartage& m, Services& svc, bool ecrites);

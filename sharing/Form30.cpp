@@ -79,9 +79,9 @@ void Form30::Load() {
 
 void Form30::MontrerEtatPages() {
     const float E = m_.EchelleVerticale;
-    // Below "Retour", clear of everything above, within the window's width.
-    const float gauche = 1500 * E;
-    Label5.Left = gauche, Label5.Top = 8600 * E, Label5.Height = 700 * E;
+    // Beside "Retour", below the sharing's texts and the code, within the window.
+    const float gauche = 4700 * E;
+    Label5.Left = gauche, Label5.Top = 7700 * E, Label5.Height = 900 * E;
     Label5.Width = std::max(0.0f, ScaleWidth() - 150 * E - gauche);
     PoliceArial(Label5, 11 * E, true, false);
     Label5.ForeColor = Jaune;
@@ -92,8 +92,7 @@ void Form30::MontrerEtatPages() {
 }
 
 void Form30::PublierTout() {
-    static_cast<void>(
-        AvertirPublication(m_, Svc(), Publier(m_, std::nullopt, Svc().DateDuJour(), TexteHeure(Svc().Timer()))));
+    AvertirPublication(m_, Svc(), Publier(m_, std::nullopt, Svc().DateDuJour(), TexteHeure(Svc().Timer())));
     MontrerEtatPages();
 }
 

@@ -54,6 +54,7 @@ TEST(Form30Rendu, CodeEntierSurLesEcransCourants) {
     EnregistrerFenetres(app, m);
     m.NomTournoi = "Open de Villeneuve-d'Ascq, édition du cinquantenaire";
     m.FormeAppelante = 3;
+    m.ResultatsLus = m.AbsencesLues = true;  // as the round table leaves them
     std::filesystem::create_directories(DossierDonnees(m.NomTournoi));
 
     const Echelle e = EchelleEcran();

@@ -218,3 +218,42 @@ TEST_F(Form30Test, TientDansLaFenetreDesEcransCourants) {
     Rouvrir();
     EXPECT_EQ(F().Label1.Caption, "  Les pages sont dans le dossier : " + NomUtf8(DossierPublication("Open")) + "  ");
 }
+
+// Pages that could not be written: told once, said by the window while they
+// are late (within it on the smallest screen), until a rewrite succeeds.
+TEST_F(Form30Test, PagesEnRetardDitesJusquALaReecriture) {
+    services.Ecran(15.0f * 1024, 15.0f * 768);
+    const EchellesEcran e = CalculerEchelles(15.0f * 1024, 15.0f * 768);
+    m.EchelleVerticale = e.verticale;
+    m.EchelleHorizontale = e.horizontale;
+    Rouvrir();
+    EXPECT_FALSE(F().Label5.Visible);
+    // A folder where the index goes: no rewrite can replace it.
+    const fs::path publication = DossierPublication("Open");
+    fs::create_directories(publication / "index.html" / "bloque");
+    services.Repondre(Msg::OK);
+    Cliquer(F().Command1);
+    ASSERT_EQ(services.boites.size(), 1u);
+    EXPECT_NE(services.boites[0].texte.find("Les pages web du tournoi n'ont pas pu être écrites"), std::string::npos);
+    EXPECT_TRUE(F().Label5.Visible);
+    EXPECT_LE(F().Label5.Left + F().Label5.Width, F().ScaleWidth());
+    EXPECT_LE(F().Label5.Top + F().Label5.Height, F().ScaleHeight());
+    const auto& l = F().Label5;
+    for (const Controle* c : F().Controles()) {
+        if (c == &l || !c->Visible) continue;
+        const bool apart = c->Left + c->Width <= l.Left || c->Left >= l.Left + l.Width || c->Top + c->Height <= l.Top ||
+                           c->Top >= l.Top + l.Height;
+        EXPECT_TRUE(apart) << c->Nom();
+    }
+    Rouvrir();
+    EXPECT_TRUE(F().Label5.Visible);
+    Cliquer(F().Command1);
+    EXPECT_EQ(services.boites.size(), 1u);  // not told again
+
+    fs::remove_all(publication / "index.html");
+    Cliquer(F().Command1);
+    EXPECT_FALSE(m.PagesEnRetard);
+    EXPECT_FALSE(F().Label5.Visible);
+    EXPECT_TRUE(fs::is_regular_file(publication / "index.html"));
+    EXPECT_EQ(services.boites.size(), 1u);
+}
