@@ -15,7 +15,7 @@ paquets=(
   # The tests open every workbook the program writes in a real spreadsheet program.
   libreoffice-calc-nogui
   # The Debian package: its icon sizes, its libraries' packages, its checks.
-  librsvg2-bin dpkg-dev lintian desktop-file-utils man-db
+  librsvg2-bin dpkg-dev lintian desktop-file-utils man-db appstream
   # The tests render the published pages in a headless browser.
   chromium
 )

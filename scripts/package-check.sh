@@ -36,6 +36,11 @@ for taille in 16 32 48 256; do
   test -s "/usr/share/icons/hicolor/${taille}x${taille}/apps/brevalo.png"
 done
 man -w brevalo >/dev/null
+[ "$(man -L fr -w brevalo)" = /usr/share/man/fr/man1/brevalo.1.gz ] ||
+  { echo "package-check.sh: no French manual page" >&2; exit 1; }
+appstreamcli validate --no-net --no-color /usr/share/metainfo/*.Brevalo.metainfo.xml
+# --version and --help answer without a display.
+bash tests/app/sans-ecran.sh /usr/bin/brevalo
 
 # A display of its own, whatever number is free.
 exec 3>"$travail/ecran"
