@@ -39,6 +39,7 @@ man -w brevalo >/dev/null
 [ "$(man -L fr -w brevalo)" = /usr/share/man/fr/man1/brevalo.1.gz ] ||
   { echo "package-check.sh: no French manual page" >&2; exit 1; }
 appstreamcli validate --no-net --no-color /usr/share/metainfo/*.Brevalo.metainfo.xml
+test -s /usr/share/doc/brevalo/guide-organisateur.md
 # --version and --help answer without a display.
 bash tests/app/sans-ecran.sh /usr/bin/brevalo
 
