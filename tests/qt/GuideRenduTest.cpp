@@ -46,7 +46,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Real widgets; the questions answered from a queue (OK when it is empty), the
-// date fixed, a screen of 1280 x 960 pixels.
+// date and the clock fixed, a screen of 1280 x 960 pixels.
 class ServicesGuide : public ServicesQt {
 public:
     int MsgBox(const std::string& texte, int) override {
@@ -58,6 +58,8 @@ public:
     }
     GeometrieEcran EcranMaximise() override { return {19200, 14400, 19200, 14400}; }
     std::string DateDuJour() override { return "14/02/2027"; }
+    // The draws of the numbering are seeded from the clock: a fixed time gives the same pictures.
+    double Timer() override { return 36000; }
     std::deque<int> reponses;
     std::vector<std::string> textes;
 };
