@@ -60,6 +60,10 @@ public:
     std::string DateDuJour() override { return "14/02/2027"; }
     // The draws of the numbering are seeded from the clock: a fixed time gives the same pictures.
     double Timer() override { return 36000; }
+    // A computer on the club's Wi-Fi and on a cable: the web pages window offers the choice.
+    std::vector<AdresseReseau> AdressesReseau() override {
+        return {{"wlan0", "192.168.1.20", true}, {"eth0", "10.0.0.5", false}};
+    }
     std::deque<int> reponses;
     std::vector<std::string> textes;
 };
