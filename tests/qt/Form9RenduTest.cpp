@@ -19,25 +19,12 @@
 #include "tournament/Inscrits.h"
 #include "sheets/ModelesParDefaut.h"
 #include "support/DossierTemporaire.h"
+#include "qt/ServicesRepondus.h"
 #include "support/ServicesTest.h"
 
 namespace {
 
-// Real widgets, but the questions answered beforehand.
-class ServicesRendu : public ServicesQt {
-public:
-    int MsgBox(const std::string& texte, int) override {
-        textes.push_back(texte);
-        if (reponses.empty()) return Msg::OK;
-        const int r = reponses.front();
-        reponses.pop_front();
-        return r;
-    }
-    GeometrieEcran EcranMaximise() override { return ecran; }
-    GeometrieEcran ecran{19200, 14400, 19200, 14400};
-    std::deque<int> reponses;
-    std::vector<std::string> textes;
-};
+using ServicesRendu = ServicesRepondus;
 
 struct Rendu {
     DossierTemporaire dossier;

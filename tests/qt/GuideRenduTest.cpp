@@ -28,6 +28,7 @@
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/ServicesQt.h"
 #include "qt/EnvironnementQt.h"
+#include "qt/ServicesRepondus.h"
 #include "registration/Form2.h"
 #include "rounds/Form3.h"
 #include "sheets/ModelesParDefaut.h"
@@ -45,18 +46,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Real widgets; the questions answered from a queue (OK when it is empty), the
-// date and the clock fixed, a screen of 1280 x 960 pixels.
-class ServicesGuide : public ServicesQt {
+// The questions answered from a queue, the date and the clock fixed.
+class ServicesGuide : public ServicesRepondus {
 public:
-    int MsgBox(const std::string& texte, int) override {
-        textes.push_back(texte);
-        if (reponses.empty()) return Msg::OK;
-        const int r = reponses.front();
-        reponses.pop_front();
-        return r;
-    }
-    GeometrieEcran EcranMaximise() override { return {19200, 14400, 19200, 14400}; }
     std::string DateDuJour() override { return "14/02/2027"; }
     // The draws of the numbering are seeded from the clock: a fixed time gives the same pictures.
     double Timer() override { return 36000; }
@@ -64,8 +56,6 @@ public:
     std::vector<AdresseReseau> AdressesReseau() override {
         return {{"wlan0", "192.168.1.20", true}, {"eth0", "10.0.0.5", false}};
     }
-    std::deque<int> reponses;
-    std::vector<std::string> textes;
 };
 
 fs::path DossierImages() {
