@@ -339,7 +339,7 @@ void Form1::Command1_Click() {
     if (!m_.DossierExiste) {
         List1.AddItem(ItemListeTournoi(m_.NumeroSuivant, entree));
         bool nouveau = CreerDossierTournoi(entree);
-        PreparerDossierDonnees(entree);
+        PreparerDossier(DossierDonnees(entree));
         // Only a folder created just now gets the empty player table: a name
         // differing only in letter case must not wipe another tournament's.
         if (nouveau && !EcrireMemoiresVides(entree)) {
@@ -351,7 +351,7 @@ void Form1::Command1_Click() {
             return;
         }
     }
-    PreparerDossierDonnees(entree);
+    PreparerDossier(DossierDonnees(entree));
     if (List2.ListIndex() >= 0 && !EcrireSchema(entree, List2.ListIndex()))
         Avertir("Le choix des noms des séries n'a pas pu être enregistré dans le dossier « Données » du tournoi !");
     m_.SchemaNomsSeries = List2.ListIndex() >= 0 ? std::optional<int>(List2.ListIndex()) : std::nullopt;
@@ -441,7 +441,7 @@ void Form1::List2_Click() {
         List2.SetListIndex(precedent && *precedent != SchemaPerso ? *precedent : SchemaParDefaut);
         return;
     }
-    PreparerDossierDonnees(m_.NomTournoi);
+    PreparerDossier(DossierDonnees(m_.NomTournoi));
     if (auto noms = LireNomsPerso(CheminNomsPersoTournoi(m_.NomTournoi)))
         for (std::size_t s = 0; s < noms->size(); ++s) m_.NomsSeries[s + 1] = (*noms)[s];
     if (m_.NomsSeries[1] == " Excellence")
@@ -462,7 +462,7 @@ void Form1::Command5_Click() {
                                       Msg::OKOnly | Msg::Exclamation);
             return;
         }
-    PreparerDossierDonnees(m_.NomTournoi);
+    PreparerDossier(DossierDonnees(m_.NomTournoi));
     // The frame stays open when the names could not be kept: nothing is done.
     if (!EcrireNomsPerso(CheminNomsPersoTournoi(m_.NomTournoi), noms)) {
         Avertir("Les noms des séries n'ont pas pu être enregistrés dans le dossier « Données » du tournoi !");
@@ -475,7 +475,7 @@ void Form1::Command5_Click() {
     Frame1.Visible = false;
     Show();
     ImprimerIndication();
-    PreparerDossierDonnees(m_.NomTournoi);
+    PreparerDossier(DossierDonnees(m_.NomTournoi));
     const bool schema = EcrireSchema(m_.NomTournoi, List2.ListIndex());
     if (!partage) Avertir("La copie commune des noms des séries, dans le dossier des tournois, n'a pas pu être écrite !");
     if (!schema) Avertir("Le choix des noms des séries n'a pas pu être enregistré dans le dossier « Données » du tournoi !");

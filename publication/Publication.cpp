@@ -114,7 +114,7 @@ bool Publier(ModulePartage& m, const std::optional<RondeSuissePubliee>& ronde, c
 
 bool PublierSerie(ModulePartage& m, int serie, const std::optional<RondeSuissePubliee>& ronde, const std::string& date,
                   const std::string& heure) {
-    if (m.NomTournoi.empty() || !EtatPubliable(m)) return false;
+    if (m.NomTournoi.empty()) return false;
     return PublierSerie(OuvrirPublicationDuTournoi(m.NomTournoi), m, serie, ronde, date, heure);
 }
 

@@ -7,11 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dossiers=(common platform platform/qt tournament home sheets publication registration
   composition rounds standings swiss sharing app)
-declare -A bibliotheque=([common]=brevalo_common [platform]=brevalo_platform [platform/qt]=brevalo_qt
-  [tournament]=brevalo_tournament [home]=brevalo_home [sheets]=brevalo_sheets
-  [publication]=brevalo_publication [registration]=brevalo_registration
-  [composition]=brevalo_composition [rounds]=brevalo_rounds [standings]=brevalo_standings
-  [swiss]=brevalo_swiss [sharing]=brevalo_sharing)
 fenetres=(home registration composition rounds standings swiss sharing)
 
 inclus() {  # the folders included by the files of folder $1, itself left out
@@ -59,18 +54,17 @@ for d in "${fenetres[@]}"; do
 done
 
 # Each library links, and so declares, every folder whose headers it includes.
+# A folder's library is named after its last part (platform/qt: brevalo_qt).
+bibliotheque() { echo "brevalo_${1##*/}"; }
 for d in "${dossiers[@]}"; do
-  nom=${bibliotheque[$d]:-}
-  [ -n "$nom" ] || continue
-  if [ "$d" = platform/qt ]; then
-    ligne=$(grep -E "^brevalo_module\($nom " CMakeLists.txt || true)
-  else
-    ligne=$(grep -E "^brevalo_module\($nom $d( |\))" CMakeLists.txt || true)
-  fi
+  [ "$d" = app ] && continue
+  nom=$(bibliotheque "$d")
+  ligne=$(grep -E "^brevalo_module\($nom $d( |\))" CMakeLists.txt || true)
   [ -n "$ligne" ] || { faute "no library for $d in CMakeLists.txt"; continue; }
   for s in $(inclus "$d"); do
-    dep=${bibliotheque[$s]:-}
-    [ -n "$dep" ] || { faute "$d includes $s, which is no library"; continue; }
+    case " ${dossiers[*]} " in *" $s "*) ;; *) faute "$d includes $s, which is no library"; continue ;; esac
+    [ "$s" = app ] && { faute "$d includes app"; continue; }
+    dep=$(bibliotheque "$s")
     case " $ligne " in *" $dep "* | *" $dep)"*) ;; *) faute "$nom includes $s but does not link $dep" ;; esac
   done
 done

@@ -1,8 +1,8 @@
 #include "sharing/ChoixAdresse.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -27,19 +27,17 @@ bool LienLocal(const std::string& ipv4) {
 }  // namespace
 
 int AdresseRetenue(const std::vector<AdresseReseau>& adresses, const std::string& choix) {
-    const auto premiere = [&](const std::function<bool(const AdresseReseau&)>& convient) {
-        for (std::size_t i = 0; i < adresses.size(); ++i)
-            if (convient(adresses[i])) return static_cast<int>(i);
-        return -1;
+    // The lower the better; the first of the best rank wins.
+    const auto rang = [&](const AdresseReseau& a) {
+        if (!choix.empty() && a.ipv4 == choix) return 0;
+        if (a.routeParDefaut) return 1;
+        if (Privee(a.ipv4)) return 2;
+        return LienLocal(a.ipv4) ? 4 : 3;
     };
-    for (const auto& convient : std::initializer_list<std::function<bool(const AdresseReseau&)>>{
-             [&](const AdresseReseau& a) { return !choix.empty() && a.ipv4 == choix; },
-             [](const AdresseReseau& a) { return a.routeParDefaut; },
-             [](const AdresseReseau& a) { return Privee(a.ipv4); },
-             [](const AdresseReseau& a) { return !LienLocal(a.ipv4); },
-         })
-        if (const int i = premiere(convient); i >= 0) return i;
-    return adresses.empty() ? -1 : 0;
+    if (adresses.empty()) return -1;
+    const auto meilleure = std::min_element(adresses.begin(), adresses.end(),
+                                            [&](const AdresseReseau& a, const AdresseReseau& b) { return rang(a) < rang(b); });
+    return static_cast<int>(meilleure - adresses.begin());
 }
 
 std::string LigneAdresse(const AdresseReseau& adresse) {

@@ -38,6 +38,10 @@ Form30::Form30(Application& app, ModulePartage& m) : Fenetre(app, CodeFenetre, "
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Retour(); };
     Label4.Caption = " Adresse du partage : ";
+    Label5.ForeColor = Jaune;
+    Label5.SetBackColor(Fond);
+    Label5.Caption = " Les pages ne sont pas à jour : leur dernière écriture a échoué. Elles seront récrites"
+                     " au prochain enregistrement réussi. ";
     List1.Click = [this] { List1_Click(); };
 }
 
@@ -77,19 +81,7 @@ void Form30::Load() {
     MontrerEtatPages();
 }
 
-void Form30::MontrerEtatPages() {
-    const float E = m_.EchelleVerticale;
-    // Beside "Retour", below the sharing's texts and the code, within the window.
-    const float gauche = 4700 * E;
-    Label5.Left = gauche, Label5.Top = 7700 * E, Label5.Height = 900 * E;
-    Label5.Width = std::max(0.0f, ScaleWidth() - 150 * E - gauche);
-    PoliceArial(Label5, 11 * E, true, false);
-    Label5.ForeColor = Jaune;
-    Label5.SetBackColor(Fond);
-    Label5.Caption = " Les pages ne sont pas à jour : leur dernière écriture a échoué. Elles seront récrites"
-                     " au prochain enregistrement réussi. ";
-    Label5.Visible = m_.PagesEnRetard;
-}
+void Form30::MontrerEtatPages() { Label5.Visible = m_.PagesEnRetard; }
 
 void Form30::PublierTout() {
     AvertirPublication(m_, Svc(), Publier(m_, std::nullopt, Svc().DateDuJour(), TexteHeure(Svc().Timer())));
@@ -130,6 +122,11 @@ void Form30::Disposer() {
         std::max(0.0f, std::min({4500 * E, ScaleWidth() - marge - Image2.Left, ScaleHeight() - marge - Image2.Top}));
     Command3.Left = gauche, Command3.Top = 8000 * E, Command3.Width = 3000 * E, Command3.Height = 400 * E;
     PoliceArial(Command3, 10 * E, true, true);
+    // The late pages' line: beside "Retour", below the sharing's texts and the code.
+    const float gaucheEtat = 4700 * E;
+    Label5.Left = gaucheEtat, Label5.Top = 7700 * E, Label5.Height = 900 * E;
+    Label5.Width = std::max(0.0f, ScaleWidth() - marge - gaucheEtat);
+    PoliceArial(Label5, 11 * E, true, false);
 }
 
 void Form30::MontrerPartage() {

@@ -9,8 +9,7 @@ GrilleDesAbsences GrilleAbsences(const ModulePartage& m, const MSFlexGrid& g) {
     a.joueurs = m.NombreJoueursSuisse;
     a.rondes = RondesGrille(m);
     for (int r = 1; r <= a.rondes; ++r)
-        for (int p = 1; p <= JoueursGrille(m); ++p)
-            if (!g.TextMatrix(p, ColonneAdversaire(r)).empty()) a.appariees = r;
+        if (RondeAppariee(m, g, r)) a.appariees = r;
     a.adversaire.assign(Ix(a.joueurs) + 1, std::vector<std::string>(Ix(a.appariees) + 1));
     for (int p = 1; p <= a.joueurs; ++p)
         for (int r = 1; r <= a.appariees; ++r) a.adversaire[Ix(p)][Ix(r)] = g.TextMatrix(p, ColonneAdversaire(r));

@@ -722,8 +722,7 @@ void Form20::MarquerJoueur(int p) {
 // effect before any result is typed. False when the round was not paired yet.
 bool Form20::RapparierSiApparie(int ronde) {
     Svc().Sablier(true);
-    bool apparie = false;
-    for (int q = 1; q <= JoueursGrille(m_); ++q) apparie = apparie || !MSFlexGrid1.TextMatrix(q, ColonneAdversaire(ronde)).empty();
+    const bool apparie = RondeAppariee(m_, MSFlexGrid1, ronde);
     if (Enregistrer() && apparie) {
         if (ApparierRondeSuivante(m_, MSFlexGrid1, MSFlexGrid2) == IssueAppariementSuisse::AucunAppariement)
             SignalerAucunAppariement();

@@ -21,6 +21,12 @@ int JoueursEnJeu(const ModulePartage& m, const MSFlexGrid& g, int c) {
     return k;
 }
 
+bool RondeAppariee(const ModulePartage& m, const MSFlexGrid& g, int ronde) {
+    for (int p = 1; p <= JoueursGrille(m); ++p)
+        if (!g.TextMatrix(p, ColonneAdversaire(ronde)).empty()) return true;
+    return false;
+}
+
 bool RondeJouee(const ModulePartage& m, const MSFlexGrid& g, int ronde) {
     const int c = ColonneResultat(ronde);
     if (SommeRonde(m, g, c) > 0) return true;

@@ -30,6 +30,8 @@ int JoueursEnJeu(const ModulePartage& m, const MSFlexGrid& grille, int colonneRe
 // result above 0 in it, or a result in each of its games (double forfeits
 // sum to 0).
 bool RondeJouee(const ModulePartage& m, const MSFlexGrid& grille, int ronde);
+// Whether any player of the grid has an opponent cell in that round.
+bool RondeAppariee(const ModulePartage& m, const MSFlexGrid& grille, int ronde);
 
 std::string EnteteAdversaire(int ronde);
 std::string EnteteResultat(int ronde);

@@ -44,8 +44,6 @@ bool CreerDossierDonnees(const std::string& nomTournoi) {
     return CreerDossier(DossierDonnees(nomTournoi));
 }
 
-void PreparerDossierDonnees(const std::string& nomTournoi) { static_cast<void>(CreerDossierDonnees(nomTournoi)); }
-
 bool EcrireMemoiresVides(const std::string& nomTournoi) {
     std::array<Valeur, 1001> vides;
     vides.fill(Valeur::DeTexte(""));

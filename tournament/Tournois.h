@@ -21,8 +21,6 @@ bool DossierTournoiPresent(const std::string& nomTournoi);
 [[nodiscard]] bool CreerDossierTournoi(const std::string& nomTournoi);
 // Creates the tournament's "Données" folder when missing.
 [[nodiscard]] bool CreerDossierDonnees(const std::string& nomTournoi);
-// The same, before a write into it, whose outcome tells.
-void PreparerDossierDonnees(const std::string& nomTournoi);
 // Writes the empty player table "Mémoires": 1000 empty texts, one per line.
 [[nodiscard]] bool EcrireMemoiresVides(const std::string& nomTournoi);
 

@@ -14,7 +14,6 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <thread>
 #include <utility>
@@ -23,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include "common/Dossiers.h"
+#include "common/FichierEntier.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/GrilleQt.h"
 #include "platform/qt/ServeurPublication.h"
@@ -204,21 +204,8 @@ void ServicesQt::OuvrirDansNavigateur(const std::string& fichier, std::function<
     ouvreur->start();
 }
 
-namespace {
-// Linux's routing table; "" where there is none.
-std::string TableDesRoutes() {
-    std::ifstream f("/proc/net/route");
-    std::string table;
-    char morceau[4096];
-    // A table of a few lines: bounded all the same.
-    while (table.size() < (1u << 20) && f.read(morceau, sizeof morceau).gcount() > 0)
-        table.append(morceau, static_cast<std::size_t>(f.gcount()));
-    return table;
-}
-}  // namespace
-
 std::vector<AdresseReseau> ServicesQt::AdressesReseau() {
-    const std::string route = InterfaceRouteParDefaut(TableDesRoutes());
+    const std::string route = InterfaceRouteParDefaut(LireFichierBorne("/proc/net/route", 1 << 20).value_or(""));
     std::vector<AdresseReseau> adresses;
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
         const auto drapeaux = i.flags();
