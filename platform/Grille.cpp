@@ -97,6 +97,11 @@ const MSFlexGrid::Cellule* MSFlexGrid::Acces(int r, int c) const {
 
 const MSFlexGrid::Cellule* MSFlexGrid::CelluleEn(int r, int c) const { return Acces(r, c); }
 
+std::string_view MSFlexGrid::TexteEn(int r, int c) const {
+    const Cellule* x = Acces(r, c);
+    return x ? std::string_view(x->texte) : std::string_view();
+}
+
 std::string MSFlexGrid::TextMatrix(int r, int c) const {
     const Cellule* cell = Acces(r, c);
     return cell ? cell->texte : std::string();

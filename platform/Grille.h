@@ -3,6 +3,7 @@
 // (headings), with per-cell colours and bold, row heights and column widths in
 // twips, a current cell, and the first row and column shown.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Controles.h"
@@ -56,6 +57,8 @@ public:
     bool SetTextMatrix(int r, int c, std::string texte);
     // The cell as the front end paints it; nullptr outside the grid.
     const Cellule* CelluleEn(int r, int c) const;
+    // Its text, read in place; empty outside the grid.
+    std::string_view TexteEn(int r, int c) const;
     // Empties every cell's text (colours and sizes stay).
     void Clear();
 

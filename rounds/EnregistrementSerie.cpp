@@ -30,10 +30,7 @@ bool EcrireResultatsSerie(const DossierOuvert& donnees, const std::string& nomTo
                           int lignesGrille, const std::string& date) {
     const std::vector<LigneResultats> tete{EnteteDocumentResultats(nomTournoi, date), TitreDocumentResultats(serie)};
     // Read in place and made in place: the save runs at every key.
-    const auto cellule = [&g](int r, int c) {
-        const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
-        return x ? std::string_view(x->texte) : std::string_view();
-    };
+    const auto cellule = [&g](int r, int c) { return g.TexteEn(r, c); };
     // The round's field is a CR and the round's cell, Black's result two
     // blanks and his digit and letter (characters 4 and 5 of his cell): each
     // lead put down first, then the rest of its field.

@@ -40,10 +40,7 @@ bool EcrireResultatsSuisse(const ModulePartage& m, const DossierOuvert& donnees,
                                            {"\r ", titre, "", "", "Système Suisse ! \r\r"}};
     const auto& serie = m.TableResultats[static_cast<std::size_t>(s)];
     // Read in place: the save runs at every key.
-    const auto texte = [&g](int r, int c) {
-        const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
-        return x ? std::string_view(x->texte) : std::string_view();
-    };
+    const auto texte = [&g](int r, int c) { return g.TexteEn(r, c); };
     std::vector<Partie> parties;
     const int n = m.NombreJoueursSuisse, joueurs = JoueursGrille(m);
     for (int ronde = 1; ronde <= m.RondeCourante && ronde <= RondesGrille(m); ++ronde) {

@@ -120,10 +120,7 @@ std::vector<std::string> CellulesGrille(const ModulePartage& m, const MSFlexGrid
     if (m.NombreColonnesGrille > 0 && lignes > 0)
         cellules.reserve(static_cast<std::size_t>(m.NombreColonnesGrille) * static_cast<std::size_t>(lignes));
     for (int c = 0; c < m.NombreColonnesGrille; ++c)
-        for (int r = 0; r < lignes; ++r) {
-            const MSFlexGrid::Cellule* x = g.CelluleEn(r, c);
-            cellules.push_back(x ? x->texte : std::string());
-        }
+        for (int r = 0; r < lignes; ++r) cellules.emplace_back(g.TexteEn(r, c));
     return cellules;
 }
 
@@ -146,8 +143,7 @@ IssueEnregistrementSuisse EnregistrerGrilleSuisse(ModulePartage& m, const Dossie
                                    : 0;
     const auto cellule = [&g, lignes](std::size_t k) {
         const auto l = static_cast<std::size_t>(lignes);
-        const MSFlexGrid::Cellule* x = g.CelluleEn(static_cast<int>(k % l), static_cast<int>(k / l));
-        return x ? std::string_view(x->texte) : std::string_view();
+        return g.TexteEn(static_cast<int>(k % l), static_cast<int>(k / l));
     };
     if (!EcrireGrilleSuisse(donnees, nombre, cellule)) return IssueEnregistrementSuisse::EchecGrille;
     switch (EnregistrerResultats(m, donnees, accepterEcrasement)) {

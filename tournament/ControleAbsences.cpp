@@ -36,10 +36,15 @@ std::string R(const char* avant, int ronde) {
     return s;
 }
 
+// A record's player beyond the series' size.
+std::string HorsSerie(int joueur, int taille) {
+    return Avec("le joueur ", joueur) + " n'est pas de la série (" + std::to_string(taille) + " joueurs)";
+}
+
 // Why a record of the Swiss series does not match its grid; empty when it does.
 std::string RaisonSuisse(const AbsenceJoueur& x, const GrilleDesAbsences& g, const std::vector<AbsenceJoueur>& retenues) {
     const std::string joueur = Avec("le joueur ", x.joueur);
-    if (x.joueur > g.joueurs) return joueur + " n'est pas de la série (" + std::to_string(g.joueurs) + " joueurs)";
+    if (x.joueur > g.joueurs) return HorsSerie(x.joueur, g.joueurs);
     const int derniere = std::min(g.appariees + 1, g.rondes);
     if (x.ronde < 1 || x.ronde > derniere) return R("", x.ronde) + " n'est ni appariée ni la suivante";
     if (std::find(retenues.begin(), retenues.end(), x) != retenues.end()) return "enregistrement en double";
@@ -78,14 +83,13 @@ std::string RaisonSansGrille(const AbsenceJoueur& x, const ModulePartage& m, con
     if (std::find(retenues.begin(), retenues.end(), x) != retenues.end()) return "enregistrement en double";
     if (m.SerieSuisse > 0 && x.serie == m.SerieSuisse) {
         if (m.NombreJoueursSuisse > 0 && x.joueur > m.NombreJoueursSuisse)
-            return Avec("le joueur ", x.joueur) + " n'est pas de la série (" +
-                   std::to_string(m.NombreJoueursSuisse) + " joueurs)";
+            return HorsSerie(x.joueur, m.NombreJoueursSuisse);
         return {};
     }
     if (x.genre != G::Abandon || x.ronde != 1) return "une série toutes rondes ne garde que des abandons, dès la ronde 1";
     const int taille = m.TailleSerieChoisie == CodeSerieUnique ? m.NombreJoueurs : m.TailleSerieChoisie;
     if (taille > 0 && x.joueur > taille)
-        return Avec("le joueur ", x.joueur) + " n'est pas de la série (" + std::to_string(taille) + " joueurs)";
+        return HorsSerie(x.joueur, taille);
     return {};
 }
 

@@ -134,31 +134,31 @@ bool ViderDonnees(ModulePartage& m) {
         // A link in the place of the folder goes, never what it points to.
         aSupprimer.push_back(donnees);
     } else if (genre == fs::file_type::directory) {
-        fs::directory_iterator it(donnees, ec), fin;
-        for (; !ec && it != fin; it.increment(ec)) {
-            std::error_code ecGenre;
-            if (it->symlink_status(ecGenre).type() == fs::file_type::directory) continue;
-            // The naming of the series is the tournament's, not the composition's;
-            // an organiser's own notes or photos are not the program's to delete.
-            const std::string nom = Minuscules(NomUtf8(it->path().filename()));
-            if (nom == Minuscules("NomDesSéries") || nom == Minuscules("NomsSériesPerso")) continue;
-            if (!EstFichierDuProgramme(NomUtf8(it->path().filename()))) continue;
-            aSupprimer.push_back(it->path());
-        }
-        if (ec) tout = false;
+        // The files of a folder that `duProgramme` names, its sub-folders left
+        // alone; false when the folder could not be listed whole.
+        const auto recenser = [&aSupprimer](const fs::path& dossier, const auto& duProgramme) {
+            std::error_code ecListe;
+            fs::directory_iterator it(dossier, ecListe), fin;
+            for (; !ecListe && it != fin; it.increment(ecListe)) {
+                std::error_code ecGenre;
+                if (it->symlink_status(ecGenre).type() == fs::file_type::directory) continue;
+                if (duProgramme(NomUtf8(it->path().filename()))) aSupprimer.push_back(it->path());
+            }
+            return !ecListe;
+        };
+        // The naming of the series is the tournament's, not the composition's;
+        // an organiser's own notes or photos are not the program's to delete.
+        tout = recenser(donnees, [](const std::string& nom) {
+                   const std::string minuscules = Minuscules(nom);
+                   return minuscules != Minuscules("NomDesSéries") && minuscules != Minuscules("NomsSériesPerso") &&
+                          EstFichierDuProgramme(nom);
+               }) && tout;
         // The pages of the old composition, never served again; the organiser's
         // own files beside them stay. A link in the folder's place is left alone.
         const fs::path publication = donnees / NomDossierPublication;
         std::error_code ecPages;
-        if (fs::symlink_status(publication, ecPages).type() == fs::file_type::directory) {
-            fs::directory_iterator page(publication, ecPages);
-            for (; !ecPages && page != fin; page.increment(ecPages)) {
-                std::error_code ecGenre;
-                if (page->symlink_status(ecGenre).type() == fs::file_type::directory) continue;
-                if (EstPageDuProgramme(NomUtf8(page->path().filename()))) aSupprimer.push_back(page->path());
-            }
-            if (ecPages) tout = false;
-        }
+        if (fs::symlink_status(publication, ecPages).type() == fs::file_type::directory)
+            tout = recenser(publication, EstPageDuProgramme) && tout;
     }
     // The fictitious player belongs to the composition of a single series;
     // a file of that name that is no player record is not ours.
